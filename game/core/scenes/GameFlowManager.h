@@ -1,0 +1,20 @@
+#pragma once
+// The game-level scene operations (menu, default sandbox, a named scene, restart) and the pause switch of
+// the time scale. Every scene change resets the time scale to 1 and shows the loading panel first.
+
+#include <string>
+
+class GameFlowManager {
+public:
+    static constexpr const char* kMenuScene = "Menu";
+    static constexpr const char* kDefaultSandboxScene = "3. Sandbox Stadium";
+
+    static void PauseGame(bool pause);
+    static void RestartScene();
+    static void LoadMenu();
+    static void LoadDefaultSandbox();
+    static void LoadScene(const std::string& sceneName);
+
+private:
+    static void ChangeScene(const std::string& sceneName);
+};

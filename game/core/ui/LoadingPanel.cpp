@@ -1,0 +1,3 @@
+#include "game/core/ui/LoadingPanel.h"
+
+ENGINE_REGISTER(LoadingPanel, "LoadingPanel") {}

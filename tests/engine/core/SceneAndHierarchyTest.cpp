@@ -1,0 +1,129 @@
+// Scenes, transforms, lookups and templates.
+#include <gtest/gtest.h>
+
+#include "engine/core/Instantiate.h"
+#include "engine/core/Transform.h"
+#include "tests/engine/core/Recorder.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+::testing::AssertionResult Near(Vector3 a, Vector3 b) {
+    if ((a - b).magnitude() < 1e-4f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << "," << b.y
+                                         << "," << b.z << ")";
+}
+}  // namespace
+
+TEST(Scenes, AdditiveSingleUnloadAndTwoOfOneName) {
+    LoadSceneText("One", R"([{"name": "InOne"}])");
+    LoadSceneText("Two", R"([{"name": "InTwo"}])");
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "One") << "the first additive load becomes active";
+    ASSERT_TRUE(SceneManager::SetActiveScene(SceneManager::GetSceneByName("Two")));
+    EXPECT_EQ(GameObject::Create("made")->scene().name(), "Two");
+
+    // A second copy of a loaded scene: both exist until one is unloaded.
+    auto again = SceneManager::LoadSceneAsync("One", LoadSceneMode::Additive);
+    Engine::Step();
+    EXPECT_EQ(SceneManager::sceneCount(), 3);
+    auto unload = SceneManager::UnloadSceneAsync(SceneManager::GetSceneByName("One"));
+    Engine::Step();
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_TRUE(SceneManager::IsLoaded("One"));
+    EXPECT_EQ(SceneManager::GetSceneByName("One"), again->scene());
+
+    GameObject* keeper = GameObject::Create("keeper");
+    DontDestroyOnLoad(keeper);
+    auto single = SceneManager::LoadSceneAsync("Two", LoadSceneMode::Single);
+    Engine::Step();
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene(), single->scene());
+    EXPECT_NE(GameObject::Find("keeper"), nullptr);
+    EXPECT_EQ(GameObject::Find("InOne"), nullptr);
+}
+
+TEST(Scenes, ARequestMadeDuringAFrameFinishesInALaterFrame) {
+    AddContent("scenes/Later.scene.json", R"({"name": "Later", "objects": []})");
+    std::shared_ptr<SceneOperation> op;
+    // Request from inside a routine step, i.e. during a frame.
+    Rec* rec = GameObject::Create("asker")->AddComponent<Rec>();
+    struct Local {
+        static Routine Ask(std::shared_ptr<SceneOperation>* out) {
+            co_await NextFrame;
+            *out = SceneManager::LoadSceneAsync("Later", LoadSceneMode::Additive);
+        }
+    };
+    rec->StartRoutine(Local::Ask(&op));
+    Engine::Step();
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone()) << "not at the end of the frame that asked";
+    Engine::Step();
+    EXPECT_TRUE(op->isDone());
+    auto late = SceneManager::LoadSceneAsync("NoSuchScene", LoadSceneMode::Additive);
+    Engine::Step();
+    EXPECT_TRUE(late->isDone());
+    EXPECT_TRUE(late->failed());
+}
+
+TEST(Hierarchy, WorldPlacementParentingAndSiblings) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    parent->transform()->SetPosition({1, 0, 0});
+    parent->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->transform()->SetLocalScale({2, 2, 2});
+    child->transform()->SetPosition({1, 0, 1});
+    child->transform()->SetParent(parent->transform(), true);
+    EXPECT_TRUE(Near(child->transform()->position(), {1, 0, 1})) << "world placement kept";
+    EXPECT_TRUE(Near(child->transform()->localPosition(), {-0.5f, 0, 0}));
+    EXPECT_TRUE(Near(parent->transform()->TransformPoint({0, 0, 1}), {3, 0, 0}));
+    EXPECT_TRUE(Near(parent->transform()->forward(), {1, 0, 0}));
+
+    GameObject* second = GameObject::Create("second");
+    second->transform()->SetParent(parent->transform(), false);
+    EXPECT_TRUE(Near(second->transform()->localPosition(), {0, 0, 0}));
+    EXPECT_EQ(second->transform()->GetSiblingIndex(), 1);
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(parent->transform()->GetChild(0), second->transform());
+    EXPECT_EQ(parent->transform()->Find("child"), child->transform());
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(parent->GetComponentInChildren<Transform>(), nullptr) << "inactive objects are skipped by default";
+    EXPECT_EQ(parent->GetComponentsInChildren<Transform>(true).size(), 3u);
+}
+
+TEST(Hierarchy, FindFirstActiveFollowsLoadThenHierarchyOrder) {
+    LoadSceneText("One", R"([{"name": "off", "active": false, "components": [{"type": "Test.Rec", "label": "off"}]},
+                             {"name": "p", "children": [{"name": "deep", "components": [{"type": "Test.Rec", "label": "deep"}]}]},
+                             {"name": "late", "components": [{"type": "Test.Rec", "label": "late"}]}])");
+    LoadSceneText("Two", R"([{"name": "other", "components": [{"type": "Test.Rec", "label": "two"}]}])");
+    ASSERT_NE(FindFirstObjectByType<Rec>(), nullptr);
+    EXPECT_EQ(FindFirstObjectByType<Rec>()->label, "deep");
+    std::vector<std::string> labels;
+    for (Rec* r : FindObjectsByType<Rec>()) labels.push_back(r->label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"deep", "late", "two"}));
+    EXPECT_EQ(FindFirstObjectByType<Behaviour>()->GetClass().name(), "Test.Rec") << "subclasses are found too";
+}
+
+TEST(Templates, InstantiateKeepsLocalPlacementAndRemapsInnerReferences) {
+    AddContent("templates/T.template.json", R"({"name": "T", "position": [0, 1, 0], "components": [
+        {"type": "Test.Rec", "id": "root", "label": "root", "other": {"ref": "kid"}}],
+        "children": [{"name": "Kid", "position": [0, 0, 2], "components": [{"type": "Test.Rec", "id": "kid", "label": "kid"}]}]})");
+    std::string error;
+    GameObject* proto = ContentDatabase::FindTemplate("templates/T.template.json", error);
+    ASSERT_NE(proto, nullptr) << error;
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform()->SetPosition({10, 0, 0});
+    GameObject* copy = Instantiate(proto, holder->transform());
+    EXPECT_TRUE(Near(copy->transform()->position(), {10, 1, 0}));
+    auto* rootRec = copy->GetComponent<Rec>();
+    ASSERT_TRUE(rootRec->other);
+    EXPECT_EQ(rootRec->other->gameObject()->transform()->parent(), copy->transform()) << "points into the copy";
+    GameObject* placed = Instantiate(proto, Vector3{5, 5, 5}, Quaternion::identity());
+    EXPECT_TRUE(Near(placed->transform()->position(), {5, 5, 5}));
+    EXPECT_FALSE(proto->activeInHierarchy()) << "templates never run";
+    EXPECT_EQ(Joined(), "root.Awake root.OnEnable kid.Awake kid.OnEnable root.Awake root.OnEnable kid.Awake kid.OnEnable");
+}
