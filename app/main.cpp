@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/log/Debug.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Debug::OpenLogFile(dataDir + "/game.log");
+    // A damaged preference file is set aside and the game starts with defaults; it never stops here.
+    engine::PreferenceStore::Get().Open(dataDir);
 
     if (!options->headless) engine::Debug::Log("This build has no window yet; running headless.");
     engine::EngineOptions engineOptions;

@@ -6,7 +6,9 @@
 # on, so each executable lists only what it uses directly.
 
 function(game_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # GCC 12 reports std::string concatenation as overlapping memcpy at -O3 (a known false positive of
+    # -Wrestrict); the check is switched off so optimised builds stay warning-free.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # game_library(NAME <name> DIR <dir> [EXTRA_DIRS <dirs>] [DEPS <our libs>] [LIBS <external targets>])

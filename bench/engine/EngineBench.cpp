@@ -48,6 +48,24 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop);
 
+// The same loop over objects the size of a component (one cache line each), to tell memory from dispatch.
+struct alignas(64) PaddedCounter : PlainBase {
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+void BM_PlainVirtualLoopComponentSized(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> objects;
+    for (int i = 0; i < 10000; ++i) objects.push_back(std::make_unique<PaddedCounter>());
+    std::vector<PlainBase*> list;
+    for (auto& o : objects) list.push_back(o.get());
+    for (auto _ : state) {
+        for (PlainBase* p : list) p->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_PlainVirtualLoopComponentSized);
+
 void BM_UpdateDispatch(benchmark::State& state) {
     Setup();
     for (int i = 0; i < 10000; ++i) GameObject::Create("c")->AddComponent<Counter>();

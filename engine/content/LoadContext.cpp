@@ -24,7 +24,12 @@ std::string LoadContext::path() const {
 }
 
 void LoadContext::Push(std::string_view key) { path_.emplace_back(key); }
-void LoadContext::Push(size_t index) { path_.push_back("[" + std::to_string(index) + "]"); }
+void LoadContext::Push(size_t index) {
+    std::string segment = std::to_string(index);
+    segment.insert(segment.begin(), '[');
+    segment.push_back(']');
+    path_.push_back(std::move(segment));
+}
 
 void LoadContext::Error(std::string message) { errors_.push_back({file_, path(), std::move(message)}); }
 

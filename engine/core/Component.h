@@ -86,11 +86,10 @@ private:
     bool awakened_ = false;
     bool started_ = false;
     bool live_ = false;             // OnEnable has run and OnDisable has not
-    bool destroyRequested_ = false;
+    bool dying_ = false;            // collected by the destroy pass under way
     bool destroyed_ = false;        // OnDestroy has run
     int listSlot_[3] = {-1, -1, -1};
-    int instanceIndex_ = -1;
-    const ClassInfo* indexedClass_ = nullptr;
+    int instanceIndex_ = -1;  // place in GetClass().instances; the whole component fits one cache line
 };
 
 }  // namespace engine

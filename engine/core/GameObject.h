@@ -86,7 +86,7 @@ private:
     bool template_ = false;
     int sceneHandle_ = 0;
     size_t storeIndex_ = 0;
-    bool destroyRequested_ = false;
+    bool dying_ = false;  // collected by the destroy pass under way
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -86,7 +86,8 @@ void CallbackList::Remove(Component* c, int order) {
         if (size_t(slot) < b.items.size() && b.items[size_t(slot)] == c) {
             b.items[size_t(slot)] = nullptr;
             ++b.holes;
-            if (!iterating_) Compact(b);
+            // Compacting walks the bucket, so it waits until holes are half of it (or the next pass).
+            if (!iterating_ && b.holes * 2 > b.items.size()) Compact(b);
         }
     }
     slot = -1;
@@ -189,35 +190,38 @@ void ApplyActivation(GameObject* root) {
 
 void DestroyNow(const std::vector<Object*>& targets) {
     World& w = World::Get();
-    // Everything that goes: whole hierarchies for objects, single components otherwise.
+    // Everything that goes, each once: whole hierarchies for objects, single components otherwise.
     std::vector<GameObject*> objects;
     std::vector<Component*> components;
+    std::vector<GameObject*> hierarchy;
     for (Object* o : targets) {
         if (!o || !o->IsAlive()) continue;
         if (auto* go = dynamic_cast<GameObject*>(o)) {
-            size_t before = objects.size();
-            go->CollectHierarchy(objects, true);
-            for (size_t i = before; i < objects.size(); ++i)
-                for (auto& c : LA::components(objects[i])) components.push_back(c.get());
+            if (LA::dying(go)) continue;
+            hierarchy.clear();
+            go->CollectHierarchy(hierarchy, true);
+            for (GameObject* member : hierarchy) {
+                if (LA::dying(member)) continue;
+                LA::dying(member) = true;
+                objects.push_back(member);
+                for (auto& c : LA::components(member))
+                    if (!LA::dying(c.get())) {
+                        LA::dying(c.get()) = true;
+                        components.push_back(c.get());
+                    }
+            }
         } else if (auto* c = dynamic_cast<Component*>(o)) {
             if (dynamic_cast<Transform*>(c)) {
                 Debug::LogError("A Transform cannot be destroyed on its own; destroy its game object instead ({})",
                                 c->DebugPath());
                 continue;
             }
+            if (LA::dying(c)) continue;
+            LA::dying(c) = true;
             components.push_back(c);
         }
     }
-    std::sort(objects.begin(), objects.end());
-    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
-    {
-        std::vector<Component*> seen;
-        std::erase_if(components, [&](Component* c) {
-            if (std::find(seen.begin(), seen.end(), c) != seen.end()) return true;
-            seen.push_back(c);
-            return false;
-        });
-    }
+    if (components.empty() && objects.empty()) return;
     std::vector<Ref<Component>> refs(components.begin(), components.end());
 
     // 1. Disable: routines stop, OnDisable for every live component.
@@ -246,17 +250,25 @@ void DestroyNow(const std::vector<Object*>& targets) {
         }
     for (GameObject* go : objects) LA::InvalidateObject(go);
 
-    // 4. Memory is freed: lone components first, then whole objects.
+    // 4. Memory is freed: lone components first, then whole objects, each hierarchy detached once.
     for (Component* c : components) {
         GameObject* go = c->gameObject();
-        if (std::binary_search(objects.begin(), objects.end(), go)) continue;
+        if (LA::dying(go)) continue;
         std::erase_if(LA::components(go), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
+    std::vector<SceneRecord*> scenesWithDeadRoots;
     for (GameObject* go : objects) {
-        // Only the roots of destroyed hierarchies leave a parent that stays.
         Transform* p = LA::parent(go->transform());
-        if (!p || !std::binary_search(objects.begin(), objects.end(), p->gameObject())) RemoveFromParentOrScene(go);
+        if (p && !LA::dying(p->gameObject())) {
+            std::erase(LA::children(p), go->transform());
+        } else if (!p) {
+            SceneRecord* s = FindSceneRecord(LA::sceneHandle(go));
+            if (s && std::find(scenesWithDeadRoots.begin(), scenesWithDeadRoots.end(), s) == scenesWithDeadRoots.end())
+                scenesWithDeadRoots.push_back(s);
+        }
     }
+    for (SceneRecord* s : scenesWithDeadRoots)
+        std::erase_if(s->roots, [](Transform* t) { return LA::dying(t->gameObject()); });
     for (GameObject* go : objects) {
         size_t idx = LA::storeIndex(go);
         if (idx < w.objects.size() && w.objects[idx].get() == go) {
@@ -335,14 +347,13 @@ void MoveToScene(GameObject* go, int sceneHandle) {
 
 void LifecycleAccess::IndexInstance(Component* c) {
     auto& cls = const_cast<ClassInfo&>(c->GetClass());
-    c->indexedClass_ = &cls;
     c->instanceIndex_ = int(cls.instances.size());
     cls.instances.push_back(c);
 }
 
 void LifecycleAccess::UnindexInstance(Component* c) {
-    if (!c->indexedClass_ || c->instanceIndex_ < 0) return;
-    auto& list = const_cast<ClassInfo*>(c->indexedClass_)->instances;
+    if (c->instanceIndex_ < 0) return;
+    auto& list = const_cast<ClassInfo&>(c->GetClass()).instances;
     size_t i = size_t(c->instanceIndex_);
     if (i < list.size() && list[i] == c) {
         list[i] = list.back();
@@ -350,7 +361,6 @@ void LifecycleAccess::UnindexInstance(Component* c) {
         list.pop_back();
     }
     c->instanceIndex_ = -1;
-    c->indexedClass_ = nullptr;
 }
 
 }  // namespace engine

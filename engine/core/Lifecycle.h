@@ -19,6 +19,8 @@ struct LifecycleAccess {
     static bool& live(Component* c) { return c->live_; }
     static bool& enabled(Component* c) { return c->enabled_; }
     static bool& destroyed(Component* c) { return c->destroyed_; }
+    static bool& dying(Component* c) { return c->dying_; }
+    static bool& dying(GameObject* go) { return go->dying_; }
     static int& listSlot(Component* c, int phase) { return c->listSlot_[phase]; }
     static void SetGameObject(Component* c, GameObject* go) { c->gameObject_ = go; }
     static void Invalidate(Object* o) { static_cast<Component*>(o)->Invalidate(); }

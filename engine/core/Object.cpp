@@ -39,7 +39,58 @@ SlotTable& Table() {
     return *table;
 }
 
+// Size-class pools for engine objects. Built with AddressSanitizer the global allocator is used instead,
+// so use-after-free of objects is still caught. Main thread only, like every object operation.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kLargestPooled = 1024;
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+struct SizePool {
+    std::vector<void*> freeBlocks;
+    char* cursor = nullptr;
+    char* end = nullptr;
+};
+
+SizePool* Pools() {
+    static SizePool* pools = new SizePool[kLargestPooled / kGranule];
+    return pools;
+}
+
 }  // namespace
+
+void* Object::operator new(std::size_t size) {
+    if (!kPooled || size > kLargestPooled) return ::operator new(size);
+    std::size_t blocks = (size + kGranule - 1) / kGranule;
+    SizePool& pool = Pools()[blocks - 1];
+    if (!pool.freeBlocks.empty()) {
+        void* p = pool.freeBlocks.back();
+        pool.freeBlocks.pop_back();
+        return p;
+    }
+    std::size_t blockSize = blocks * kGranule;
+    if (pool.cursor == nullptr || std::size_t(pool.end - pool.cursor) < blockSize) {
+        // Chunks are never returned: the pools serve the whole run.
+        pool.cursor = static_cast<char*>(::operator new(kChunkBytes, std::align_val_t{64}));
+        pool.end = pool.cursor + kChunkBytes;
+    }
+    void* p = pool.cursor;
+    pool.cursor += blockSize;
+    return p;
+}
+
+void Object::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    if (!kPooled || size > kLargestPooled) {
+        ::operator delete(p);
+        return;
+    }
+    Pools()[(size + kGranule - 1) / kGranule - 1].freeBlocks.push_back(p);
+}
 
 namespace detail {
 uint32_t SlotGeneration(uint32_t slot) {

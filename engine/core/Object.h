@@ -4,6 +4,7 @@
 // Every Object owns a slot in a process-wide table; the slot's generation changes when the object is
 // destroyed, so every Ref<T> to it reads as missing from then on, even before its memory is freed.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,11 @@ public:
     bool IsAlive() const;
 
     virtual const std::string& name() const = 0;
+
+    // Objects of one size are carved from shared blocks, so the components a frame walks lie close
+    // together in memory (see Object.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
 protected:
     // Ends the object's existence for every Ref: called once, after OnDestroy has run.

@@ -86,11 +86,13 @@ void CallbackList::ForEach(F&& f) {
     std::vector<size_t> bigSizes;
     size_t* s = count <= 64 ? sizes : (bigSizes.resize(count), bigSizes.data());
     for (size_t b = 0; b < count; ++b) s[b] = buckets_[b].items.size();
+    // While iterating, adds wait in pendingAdds_ and removals only null their slot, so the item arrays
+    // neither move nor shrink under the loop.
     for (size_t b = 0; b < count; ++b) {
-        for (size_t i = 0; i < s[b]; ++i) {
-            Component* c = buckets_[b].items[i];
-            if (c) f(c);
-        }
+        Component* const* items = buckets_[b].items.data();
+        const size_t n = s[b];
+        for (size_t i = 0; i < n; ++i)
+            if (Component* c = items[i]) f(c);
     }
     iterating_ = false;
     for (auto& b : buckets_)

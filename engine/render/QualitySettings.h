@@ -1,0 +1,21 @@
+#pragma once
+// The numbered quality levels 0 (fastest) to 5 (best): what each level renders.
+
+namespace engine {
+
+struct QualityLevel {
+    const char* name;
+    float resolutionScale;  // internal render size relative to the window
+    int maxPointLights;     // point lights applied per pixel (directional lights are always on)
+    bool postProcessing;    // depth of field and other post effects
+    int blurTaps;           // samples per blur pass in depth of field
+    bool specular;          // specular highlights on lit materials
+};
+
+class QualitySettings {
+  public:
+    static constexpr int kLevelCount = 6;
+    static const QualityLevel& Level(int index);  // clamped to 0..5
+};
+
+}  // namespace engine
