@@ -141,3 +141,53 @@ TEST(Lifecycle, UnloadKeepsEveryObjectAliveUntilEveryOnDestroyHasRun) {
     // b refers to a; a is destroyed in the same unload but still exists during b's OnDestroy.
     EXPECT_EQ(Rec::seenInDestroy, (std::vector<std::string>{"a sees nothing and self", "b sees other and self"}));
 }
+
+namespace {
+// Two classes that declare where they run in each frame phase.
+class Early : public Behaviour {
+    ENGINE_CLASS(Early, Behaviour)
+public:
+    void Update() override { Log().push_back("early.Update"); }
+    void LateUpdate() override { Log().push_back("early.LateUpdate"); }
+};
+class Late : public Behaviour {
+    ENGINE_CLASS(Late, Behaviour)
+public:
+    void Update() override { Log().push_back("late.Update"); }
+    void LateUpdate() override { Log().push_back("late.LateUpdate"); }
+};
+ENGINE_REGISTER(Early, "Test.Early") { r.ExecutionOrder(-10); }
+ENGINE_REGISTER(Late, "Test.Late") { r.ExecutionOrder(10); }
+struct IPing {
+    virtual ~IPing() = default;
+    virtual int Ping() = 0;
+};
+class Pinger : public Behaviour, public IPing {
+    ENGINE_CLASS(Pinger, Behaviour)
+public:
+    int Ping() override { return 7; }
+};
+ENGINE_REGISTER(Pinger, "Test.Pinger") {}
+}  // namespace
+
+TEST(Lifecycle, ExecutionOrderBeatsCreationOrderInEveryPhase) {
+    GameObject::Create("l")->AddComponent<Late>();
+    GameObject::Create("e")->AddComponent<Early>();
+    Engine::Step();
+    EXPECT_EQ(Joined(), "early.Update late.Update early.LateUpdate late.LateUpdate");
+}
+
+TEST(Lifecycle, PauseReachesOnlyLiveComponentsAndInterfacesAreFound) {
+    LoadSceneText("Main", kScene);
+    Log().clear();
+    Engine::NotifyPause(true);
+    EXPECT_EQ(Joined(), "a.Paused b.Paused") << "c is inactive";
+    GameObject* go = GameObject::Create("p");
+    go->AddComponent<Pinger>();
+    IPing* ping = go->GetComponent<IPing>();
+    ASSERT_NE(ping, nullptr);
+    Ref<IPing> kept(ping);
+    EXPECT_EQ(kept->Ping(), 7);
+    DestroyImmediate(go);
+    EXPECT_FALSE(kept) << "interface handles read as missing too";
+}

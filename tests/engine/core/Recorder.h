@@ -35,6 +35,7 @@ public:
     void Start() override { Log().push_back(label + ".Start"); }
     void Update() override;
     void OnDisable() override { Log().push_back(label + ".OnDisable"); }
+    void OnApplicationPause(bool paused) override { Log().push_back(label + (paused ? ".Paused" : ".Resumed")); }
     void OnDestroy() override;
 };
 
