@@ -92,7 +92,17 @@ void BuildComponents(GameObject* go, const ContentValue& list, LoadContext& ctx)
             ctx.Error("'" + type->asString() + "' cannot be added as a component here");
             continue;
         }
-        Component* comp = AddComponentRaw(go, *cls);
+        Component* comp = nullptr;
+        if (cls->IsA(Transform::StaticClass())) {
+            // A transform subclass (a UI RectTransform) takes the place of the object's Transform.
+            if (i != 0) {
+                ctx.Error("'" + type->asString() + "' replaces the object's transform, so it must come first");
+                continue;
+            }
+            comp = ReplaceTransform(go, *cls);
+        } else {
+            comp = AddComponentRaw(go, *cls);
+        }
         if (const ContentValue* id = c.Find("id")) {
             if (!id->isString())
                 ctx.Error("an id must be a string");

@@ -14,6 +14,8 @@ namespace {
 GameObject* CopyTree(GameObject* src, Transform* parent, int sceneHandle, bool isTemplate, CloneContext& ctx,
                      std::vector<std::pair<Component*, Component*>>& pairs) {
     GameObject* go = CreateObject(src->name(), parent, sceneHandle, isTemplate);
+    if (&src->transform()->GetClass() != &Transform::StaticClass())
+        ReplaceTransform(go, src->transform()->GetClass());
     LA::activeSelf(go) = src->activeSelf();
     LA::layer(go) = src->layer();
     LA::tag(go) = src->tag();
@@ -24,6 +26,7 @@ GameObject* CopyTree(GameObject* src, Transform* parent, int sceneHandle, bool i
     t->SetLocalScale(st->localScale());
     ctx.Add(src, go);
     ctx.Add(st, t);
+    if (t != st && &t->GetClass() != &Transform::StaticClass()) pairs.emplace_back(st, t);
     for (const auto& c : src->components()) {
         if (c.get() == st || !c->IsAlive()) continue;
         Component* copy = AddComponentRaw(go, c->GetClass());

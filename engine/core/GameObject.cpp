@@ -59,9 +59,14 @@ Component* GameObject::AddComponent(const ClassInfo& cls) {
         Debug::LogError("Cannot add '{}' to '{}': it is not a concrete component class", cls.name(), name_);
         return nullptr;
     }
-    if (&cls == &Transform::StaticClass()) {
-        Debug::LogError("'{}' already has a Transform", name_);
-        return transform_;
+    if (cls.IsA(Transform::StaticClass())) {
+        if (&cls == &Transform::StaticClass() || &transform_->GetClass() != &Transform::StaticClass()) {
+            Debug::LogError("'{}' already has a {}", name_, transform_->GetClass().name());
+            return transform_;
+        }
+        Transform* t = detail::ReplaceTransform(this, cls);
+        if (activeApplied_) detail::EnableComponent(t);
+        return t;
     }
     Component* c = detail::AddComponentRaw(this, cls);
     if (activeApplied_) detail::EnableComponent(c);

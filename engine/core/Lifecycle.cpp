@@ -155,6 +155,33 @@ Component* AddComponentRaw(GameObject* go, const ClassInfo& cls) {
     return c;
 }
 
+Transform* ReplaceTransform(GameObject* go, const ClassInfo& transformClass) {
+    Transform* old = go->transform();
+    if (&old->GetClass() == &transformClass) return old;
+    auto& comps = LA::components(go);
+    std::unique_ptr<Object> made = transformClass.factory();
+    auto* t = static_cast<Transform*>(made.release());
+    LA::SetGameObject(t, go);
+    t->SetLocalPosition(old->localPosition());
+    t->SetLocalRotation(old->localRotation());
+    t->SetLocalScale(old->localScale());
+    // Same place in the hierarchy: the parent's child list or the scene's roots, and the children.
+    Transform* parent = LA::parent(old);
+    LA::parent(t) = parent;
+    std::vector<Transform*>* siblings = parent ? &LA::children(parent) : nullptr;
+    if (!siblings)
+        if (SceneRecord* s = FindSceneRecord(LA::sceneHandle(go))) siblings = &s->roots;
+    if (siblings) std::replace(siblings->begin(), siblings->end(), old, t);
+    LA::children(t) = std::move(LA::children(old));
+    for (Transform* c : LA::children(t)) LA::parent(c) = t;
+    LA::IndexInstance(t);
+    LA::UnindexInstance(old);
+    LA::Invalidate(old);
+    LA::transform(go) = t;
+    comps[0].reset(t);
+    return t;
+}
+
 void ApplyActivation(GameObject* root) {
     std::vector<GameObject*> objects;
     root->CollectHierarchy(objects, true);

@@ -47,6 +47,9 @@ namespace detail {
 GameObject* CreateObject(std::string name, Transform* parent, int sceneHandle, bool isTemplate);
 // A bare component: no callbacks.
 Component* AddComponentRaw(GameObject* go, const ClassInfo& cls);
+// Swaps the object's Transform for an instance of a Transform subclass (a UI RectTransform), keeping its
+// place in the hierarchy and its local placement. The old transform never ran, so nothing is called.
+Transform* ReplaceTransform(GameObject* go, const ClassInfo& transformClass);
 // Runs Awake/OnEnable or OnDisable for every object below `root` whose activation changed.
 void ApplyActivation(GameObject* root);
 // Destroys objects and components together: every OnDisable, then every OnDestroy, then the handles

@@ -127,3 +127,52 @@ TEST(Templates, InstantiateKeepsLocalPlacementAndRemapsInnerReferences) {
     EXPECT_FALSE(proto->activeInHierarchy()) << "templates never run";
     EXPECT_EQ(Joined(), "root.Awake root.OnEnable kid.Awake kid.OnEnable root.Awake root.OnEnable kid.Awake kid.OnEnable");
 }
+
+namespace {
+// A transform with a field of its own, like a UI rectangle.
+class TestRect : public Transform {
+    ENGINE_CLASS(TestRect, Transform)
+public:
+    float width = 0;
+};
+ENGINE_REGISTER(TestRect, "Test.Rect") { r.Field("width", &TestRect::width); }
+}  // namespace
+
+TEST(Hierarchy, ATransformSubclassTakesThePlaceOfTheTransform) {
+    AddContent("templates/Panel.template.json", R"({"name": "Panel", "components": [{"type": "Test.Rect", "width": 3}],
+        "children": [{"name": "Label", "components": [{"type": "Test.Rec", "label": "label"}]}]})");
+    std::string error;
+    GameObject* proto = ContentDatabase::FindTemplate("templates/Panel.template.json", error);
+    ASSERT_NE(proto, nullptr) << error;
+    auto* rect = dynamic_cast<TestRect*>(proto->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->width, 3);
+    EXPECT_EQ(rect->GetChild(0)->parent(), rect);
+
+    GameObject* copy = Instantiate(proto);
+    auto* copied = dynamic_cast<TestRect*>(copy->transform());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->width, 3);
+    EXPECT_EQ(copied->Find("Label")->parent(), copied);
+    EXPECT_EQ(copy->GetComponent<TestRect>(), copied);
+
+    GameObject* plain = GameObject::Create("plain");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(plain->transform());
+    Ref<Transform> old(plain->transform());
+    plain->transform()->SetPosition({1, 2, 3});
+    auto* added = plain->AddComponent<TestRect>();
+    EXPECT_EQ(plain->transform(), added);
+    EXPECT_FALSE(old) << "the replaced transform is gone";
+    EXPECT_TRUE(Near(added->position(), {1, 2, 3}));
+    EXPECT_EQ(child->transform()->parent(), added);
+    EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 2u);
+
+    ContentErrors errors;
+    ContentDatabase::AddFile("scenes/Bad.scene.json",
+                             R"({"name": "Bad", "objects": [{"components": [{"type": "Test.Rec"}, {"type": "Test.Rect"}]}]})",
+                             errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(),
+              "scenes/Bad.scene.json: objects[0].components[1]: 'Test.Rect' replaces the object's transform, so it must come first");
+}
