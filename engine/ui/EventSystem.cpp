@@ -1,0 +1,159 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/StaticReset.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+namespace {
+
+struct PointerState {
+    PointerEventData data;
+    bool pressed = false;
+    bool known = false;
+    std::vector<Ref<GameObject>> hovered;  // the element under the pointer and its parents
+    Ref<GameObject> clickTarget;
+};
+
+std::map<int, PointerState>& Pointers() {
+    static std::map<int, PointerState> pointers;
+    return pointers;
+}
+
+// The first component implementing I on `from` or up its parents; `owner` receives its object.
+template <class I>
+I* FindHandler(GameObject* from, GameObject** owner = nullptr) {
+    for (Transform* t = from ? from->transform() : nullptr; t; t = t->parent()) {
+        for (const auto& c : t->gameObject()->components()) {
+            if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
+            if (auto* h = dynamic_cast<I*>(c.get())) {
+                if (owner) *owner = t->gameObject();
+                return h;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class F>
+void Deliver(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogError("{} handler failed: {}", what, e.what());
+    }
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
+    std::vector<RaycastResult> hits;
+    const auto& draws = UISystem::Rebuild();
+    for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
+        for (auto g = it->graphics.rbegin(); g != it->graphics.rend(); ++g) {
+            Graphic* graphic = *g;
+            if (!graphic->raycastTarget || !graphic->Raycast(point)) continue;
+            if (!CanvasGroup::For(graphic->transform()).blocksRaycasts) continue;
+            hits.push_back({graphic->gameObject(), graphic, it->canvas->sortingOrder, graphic->depth(),
+                            graphic->gameObject()->layer()});
+        }
+    }
+    return hits;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) {
+    auto& pointers = Pointers();
+    auto it = pointers.find(pointerId);
+    return it != pointers.end() && !it->second.hovered.empty() && it->second.hovered.front();
+}
+
+void EventSystem::Process(int pointerId, Vector2 position, bool pressed) {
+    PointerState& s = Pointers()[pointerId];
+    PointerEventData& e = s.data;
+    e.pointerId = pointerId;
+    e.delta = s.known ? position - e.position : Vector2{0, 0};
+    e.position = position;
+    s.known = true;
+
+    std::vector<RaycastResult> hits = RaycastAll(position);
+    GameObject* over = hits.empty() ? nullptr : hits.front().gameObject;
+    e.pointerEnter = over;
+
+    // Enter and exit for the objects that came under or left the pointer (the element and its parents).
+    std::vector<Ref<GameObject>> chain;
+    for (Transform* t = over ? over->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
+    for (const Ref<GameObject>& old : s.hovered)
+        if (GameObject* go = old.get(); go && std::find(chain.begin(), chain.end(), old) == chain.end())
+            for (const auto& c : go->components())
+                if (auto* h = dynamic_cast<IPointerExitHandler*>(c.get()); h && c->isActiveAndEnabled())
+                    Deliver("OnPointerExit", [&] { h->OnPointerExit(e); });
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (GameObject* go = it->get(); go && std::find(s.hovered.begin(), s.hovered.end(), *it) == s.hovered.end())
+            for (const auto& c : go->components())
+                if (auto* h = dynamic_cast<IPointerEnterHandler*>(c.get()); h && c->isActiveAndEnabled())
+                    Deliver("OnPointerEnter", [&] { h->OnPointerEnter(e); });
+    s.hovered = std::move(chain);
+
+    if (pressed && !s.pressed) {
+        e.pressPosition = position;
+        e.eligibleForClick = true;
+        e.dragging = false;
+        GameObject* downOwner = nullptr;
+        GameObject* clickOwner = nullptr;
+        GameObject* dragOwner = nullptr;
+        if (auto* h = FindHandler<IPointerDownHandler>(over, &downOwner)) Deliver("OnPointerDown", [&] { h->OnPointerDown(e); });
+        FindHandler<IPointerClickHandler>(over, &clickOwner);
+        FindHandler<IDragHandler>(over, &dragOwner);
+        e.pointerPress = downOwner ? downOwner : clickOwner;
+        s.clickTarget = clickOwner;
+        e.pointerDrag = dragOwner;
+    } else if (pressed && s.pressed) {
+        GameObject* drag = e.pointerDrag.get();
+        if (drag && !e.dragging && (position - e.pressPosition).magnitude() > kDragThreshold) {
+            e.dragging = true;
+            e.eligibleForClick = false;
+            if (auto* h = FindHandler<IBeginDragHandler>(drag)) Deliver("OnBeginDrag", [&] { h->OnBeginDrag(e); });
+        }
+        if (drag && e.dragging)
+            if (auto* h = FindHandler<IDragHandler>(drag)) Deliver("OnDrag", [&] { h->OnDrag(e); });
+    } else if (!pressed && s.pressed) {
+        if (GameObject* press = e.pointerPress.get())
+            if (auto* h = FindHandler<IPointerUpHandler>(press)) Deliver("OnPointerUp", [&] { h->OnPointerUp(e); });
+        GameObject* clickOwner = nullptr;
+        auto* click = FindHandler<IPointerClickHandler>(over, &clickOwner);
+        if (click && e.eligibleForClick && s.clickTarget && clickOwner == s.clickTarget.get()) {
+            ++e.clickCount;
+            Deliver("OnPointerClick", [&] { click->OnPointerClick(e); });
+        }
+        if (e.dragging)
+            if (GameObject* drag = e.pointerDrag.get())
+                if (auto* h = FindHandler<IEndDragHandler>(drag)) Deliver("OnEndDrag", [&] { h->OnEndDrag(e); });
+        e.pointerPress.reset();
+        e.pointerDrag.reset();
+        e.dragging = false;
+        s.clickTarget.reset();
+    }
+    s.pressed = pressed;
+}
+
+void EventSystem::Release(int pointerId) {
+    auto& pointers = Pointers();
+    auto it = pointers.find(pointerId);
+    if (it == pointers.end()) return;
+    if (it->second.pressed) Process(pointerId, it->second.data.position, false);
+    pointers.erase(pointerId);
+}
+
+void EventSystem::Reset() { Pointers().clear(); }
+
+}  // namespace engine
+
+ENGINE_ON_TEST_RESET() { engine::EventSystem::Reset(); }

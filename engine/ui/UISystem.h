@@ -1,0 +1,28 @@
+#pragma once
+// The user-interface pass: fits every canvas to the screen, lays out its rectangles top-down and lists
+// its visible elements in drawing order. Runs once a frame before rendering, and on demand when code
+// asks where things are (pointer raycasts).
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+class UISystem {
+public:
+    struct CanvasDraw {
+        Canvas* canvas;
+        std::vector<Graphic*> graphics;  // drawing order: later ones on top
+    };
+    // Lays everything out again and returns the canvases (ascending sorting order) with their graphics.
+    static const std::vector<CanvasDraw>& Rebuild();
+    // Registers the frame hook (done by the first Canvas).
+    static void EnsureRegistered();
+    // Layout that code may want at once, e.g. right after changing anchors of a parent.
+    static void RefreshHierarchy(RectTransform* root);
+};
+
+}  // namespace engine
