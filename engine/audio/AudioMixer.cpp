@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace {
+std::uint32_t g_nextTreeId = 0;
+}  // namespace
+
 float DecibelsToGain(float decibels) {
     if (!(decibels > AudioMixer::kSilentDb)) return 0.0f;
     return std::pow(10.0f, std::min(decibels, AudioMixer::kMaxDb) / 20.0f);
@@ -23,6 +27,7 @@ void AudioMixer::Reset() {
     groups_.push_back({"Master", kMaster, 0.0f, 1.0f});
     parameters_.push_back({"MasterVolume", kMaster});
     ++version_;
+    treeId_ = ++g_nextTreeId;
 }
 
 std::optional<MixerGroupId> AudioMixer::AddGroup(std::string_view name, MixerGroupId parent) {

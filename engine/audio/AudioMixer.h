@@ -53,6 +53,9 @@ class AudioMixer {
     void Reset();
     // Changes with every volume or tree change, so voices know when to recompute their gains.
     std::uint32_t version() const { return version_; }
+    // Unique to this mixer's tree: a new mixer or a Reset gets a new one, so whoever added groups
+    // can tell that they are gone and add them again.
+    std::uint32_t treeId() const { return treeId_; }
 
   private:
     struct Group {
@@ -71,6 +74,7 @@ class AudioMixer {
     std::vector<Group> groups_;
     std::vector<Parameter> parameters_;
     std::uint32_t version_ = 0;
+    std::uint32_t treeId_ = 0;
 };
 
 }  // namespace engine

@@ -58,6 +58,10 @@ void AudioVoice::Changed() {
     AudioEngine::Get().SettingsChanged(index_);
 }
 
+bool AudioVoice::hasVoice() const {
+    return Live() != nullptr;
+}
+
 void AudioVoice::Release() {
     if (Live()) AudioEngine::Get().DestroyVoice(index_);
     generation_ = 0;

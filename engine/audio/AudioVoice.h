@@ -80,6 +80,9 @@ class AudioVoice {
     // One-shots of this voice still sounding.
     int oneShotCount() const;
 
+    // Whether the handle holds a voice of the current engine. Never makes an engine or a voice.
+    bool hasVoice() const;
+
     // Releases the voice now; the handle becomes like a default-made one.
     void Release();
 
