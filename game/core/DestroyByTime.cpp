@@ -1,0 +1,3 @@
+#include "game/core/DestroyByTime.h"
+
+ENGINE_REGISTER(DestroyByTime, "DestroyByTime") {}

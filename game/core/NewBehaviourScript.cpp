@@ -1,0 +1,3 @@
+#include "game/core/NewBehaviourScript.h"
+
+ENGINE_REGISTER(NewBehaviourScript, "NewBehaviourScript") {}

@@ -1,0 +1,8 @@
+#include "game/core/state/StateController.h"
+
+ENGINE_REGISTER(StateController, "StateController") {}
+
+void StateController::ForceRemoveCurrentState() {
+    if (StateBase* current = _state.get()) engine::Destroy(current);
+    _state.reset();
+}
