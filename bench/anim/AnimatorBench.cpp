@@ -1,14 +1,35 @@
-// 1,000 animator runtimes stepping at 60 updates per second: two layers, 20 animated bones per clip,
-// events, cross-fading transitions driven by a parameter.
+// 1,000 animators stepping at 60 updates per second: two layers, 20 animated bones per clip, events,
+// cross-fading transitions driven by a parameter. Measured twice: the bare runtimes, and Animator
+// components on game objects (binding, writing the pose into transforms, sending the events to a
+// component handler), as the frame's animation pass runs them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "bench/anim/AllocationCounter.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorRuntime.h"
+#include "engine/anim/detail/AnimationScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
+
+// Receives the clips' footstep events, as a character's relay component would.
+class FootstepSink : public Behaviour {
+    ENGINE_CLASS(FootstepSink, Behaviour)
+
+  public:
+    int steps = 0;
+    void OnFootstep() { ++steps; }
+};
+
+ENGINE_REGISTER(FootstepSink, "Bench.FootstepSink") {
+    r.Handler("OnFootstep", &FootstepSink::OnFootstep);
+}
+
 namespace {
 
 std::shared_ptr<AnimationClip> MakeClip(const char* name, float length, float amplitude) {
@@ -106,6 +127,39 @@ void BM_AnimatorRuntimes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_AnimatorRuntimes)->Unit(benchmark::kMillisecond);
+
+void BM_AnimatorComponents(benchmark::State& state) {
+    const auto controller = RuntimeAnimatorController::Create(MakeController());
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* go = GameObject::Create("Npc");
+        Transform* root = GameObject::Create("Root")->transform();
+        root->SetParent(go->transform(), false);
+        for (int b = 0; b < 20; ++b)
+            GameObject::Create("Bone" + std::to_string(b))->transform()->SetParent(root, false);
+        go->AddComponent<FootstepSink>();
+        Animator* a = go->AddComponent<Animator>();
+        a->SetRuntimeAnimatorController(controller.get());
+        animators.push_back(a);
+    }
+    constexpr float kDt = 1.0f / 60.0f;
+    detail::AnimationScene::Step(kDt);
+    long frame = 0;
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        ++frame;
+        for (size_t i = 0; i < animators.size(); ++i) {
+            if ((frame + static_cast<long>(i)) % 60 == 0)
+                animators[i]->SetBool("Moving", !animators[i]->GetBool("Moving"));
+        }
+        detail::AnimationScene::Step(kDt);
+    }
+    state.counters["allocations_per_step"] = benchmark::Counter(
+        static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * 1000);
+    ResetEngineForTests();
+}
+BENCHMARK(BM_AnimatorComponents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -473,12 +473,20 @@ std::shared_ptr<AnimatorController> ReadController(Reader& r, const Json& root,
                     state.speedParameter = r.String(sj, "speedParameter", sat, false);
                     if (const Json* behaviours = r.Array(sj, "behaviours", sat, false)) {
                         for (size_t b = 0; b < behaviours->size(); ++b) {
-                            if ((*behaviours)[b].is_string() &&
-                                !(*behaviours)[b].get<std::string>().empty()) {
-                                state.behaviours.push_back((*behaviours)[b].get<std::string>());
+                            // A type name, or an object with "type" and the behaviour's own fields
+                            // (read by the component layer, which knows the classes).
+                            const Json& bj = (*behaviours)[b];
+                            const Json* type = &bj;
+                            if (bj.is_object()) {
+                                auto t = bj.find("type");
+                                type = t == bj.end() ? nullptr : &*t;
+                            }
+                            if (type && type->is_string() && !type->get<std::string>().empty()) {
+                                state.behaviours.push_back(type->get<std::string>());
                             } else {
                                 r.Error(Reader::Index(Reader::Member(sat, "behaviours"), b),
-                                        "expected a behaviour type name");
+                                        bj.is_object() ? "missing behaviour \"type\""
+                                                       : "expected a behaviour type name or object");
                             }
                         }
                     }

@@ -2,7 +2,7 @@
 // Reading clips and controllers from their JSON content (content/animation/). Every problem names the
 // file, the JSON path and what is wrong; a result with errors has no value.
 //
-// Clip (*.clip.json):
+// Clip (*.anim.json or *.clip.json):
 //   { "name": "Reload", "length": 2.0, "loop": false,
 //     "tracks": [ { "path": "Arms/Hand_L",
 //                   "position": { "x": KEYS, "y": KEYS, "z": KEYS },
@@ -25,6 +25,8 @@
 //                                 "speed": 1, "speedParameter": "Speed", "behaviours": ["BoltBehaviour"],
 //                                 "transitions": [ TRANSITION ] } ],
 //                   "anyState": [ TRANSITION ] } ] }
+//   A behaviour is a type name or {"type": "PlaySoundBehaviour", field: value...}; the fields are read
+//   by RuntimeAnimatorController, which knows the registered classes.
 //   TRANSITION: { "to": "Walk", "conditions": [ { "parameter": "Movement", "mode": "greater",
 //                 "threshold": 0.1 } ], "hasExitTime": false, "exitTime": 1, "duration": 0.25,
 //                 "fixedDuration": false, "offset": 0, "canTransitionToSelf": true }

@@ -359,6 +359,8 @@ void TweenManager::KillRecord(uint32_t index, bool complete, bool callbacks) {
 void TweenManager::KillRecordInner(uint32_t index, bool complete, bool callbacks) {
     Record& r = records_[index];
     if (!r.inUse || r.killed) return;
+    // Whoever asks, a tween whose target is gone ends silently: no jump to the end, no callbacks.
+    if (!r.target.IsAlive()) complete = callbacks = false;
     if (complete) {
         if (r.loops >= 0) {
             Goto(index, TotalDuration(r));

@@ -4,8 +4,8 @@
 // the delta of its clock times its own time scale.
 //
 // Order inside an update: tweens step in creation order. A tween whose target is gone is killed
-// without touching it and without callbacks. Tweens created by callbacks during an update first
-// step in the next update; tweens killed during an update stop at once.
+// without touching it and without callbacks, also when it is killed or completed explicitly. Tweens created
+// by callbacks during an update first step in the next update; tweens killed during an update stop at once.
 
 #include <cstdint>
 #include <deque>
