@@ -30,7 +30,7 @@ namespace {
 std::unique_ptr<Object> LoadClipFile(const std::string& fullPath, std::string& error) {
     std::string text;
     if (!detail::ReadAnimationFile(fullPath, text, error)) return nullptr;
-    return AnimationClipAsset::Load(text, detail::ContentRelativePath(fullPath), error);
+    return AnimationClipAsset::Load(text, ContentDatabase::RelativePath(fullPath), error);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -88,7 +88,7 @@ void ReadBehaviourFields(const AnimatorController& ctrl, const ContentValue& roo
 std::unique_ptr<Object> LoadControllerFile(const std::string& fullPath, std::string& error) {
     std::string text;
     if (!detail::ReadAnimationFile(fullPath, text, error)) return nullptr;
-    return RuntimeAnimatorController::Load(text, detail::ContentRelativePath(fullPath), error);
+    return RuntimeAnimatorController::Load(text, ContentDatabase::RelativePath(fullPath), error);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -308,6 +308,13 @@ void ContentDatabase::Clear() {
 }
 
 const std::string& ContentDatabase::root() { return Db().root; }
+
+std::string ContentDatabase::RelativePath(const std::string& fullPath) {
+    const std::string& root = Db().root;
+    if (root.empty()) return fullPath;
+    std::string relative = fs::path(fullPath).lexically_relative(root).generic_string();
+    return relative.empty() || relative.starts_with("..") ? fullPath : relative;
+}
 const std::string& ContentDatabase::firstScene() { return Db().firstScene; }
 bool ContentDatabase::HasScene(std::string_view name) { return Db().scenes.count(name) > 0; }
 

@@ -40,6 +40,8 @@ public:
     static void Clear();
 
     static const std::string& root();
+    // A loader's full path as content names it ("audio/shot.wav"); the path itself when outside the root.
+    static std::string RelativePath(const std::string& fullPath);
     static const std::string& firstScene();
     static bool HasScene(std::string_view name);
     static const SceneSource* FindScene(std::string_view name);

@@ -25,15 +25,6 @@ bool ReadAnimationFile(const std::string& fullPath, std::string& text, std::stri
     return true;
 }
 
-std::string ContentRelativePath(const std::string& fullPath) {
-    const std::string& root = ContentDatabase::root();
-    if (root.empty()) return fullPath;
-    const std::filesystem::path rel = std::filesystem::path(fullPath).lexically_relative(root);
-    const std::string s = rel.generic_string();
-    if (s.empty() || s.rfind("..", 0) == 0) return fullPath;
-    return s;
-}
-
 std::string JoinAnimationErrors(const char* kind, const std::vector<AnimationContentError>& errors) {
     std::string out = std::string("is not a valid ") + kind + ": ";
     for (size_t i = 0; i < errors.size(); ++i) {

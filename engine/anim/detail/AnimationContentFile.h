@@ -11,8 +11,6 @@ namespace engine::detail {
 
 // False with a reason when the file cannot be read.
 bool ReadAnimationFile(const std::string& fullPath, std::string& text, std::string& error);
-// "animation/arms.controller.json" for "<root>/animation/arms.controller.json".
-std::string ContentRelativePath(const std::string& fullPath);
 // "<kind>: file: path: problem; file: path: problem".
 std::string JoinAnimationErrors(const char* kind, const std::vector<AnimationContentError>& errors);
 
