@@ -1,5 +1,8 @@
 // Per-tick cost of a crowd chasing moving targets, with every agent's destination set every tick.
 //
+//   AgentComponentsChase  NavMeshAgent components in a scene: SetDestination on every agent, then one
+//                         engine frame (the navigation system steps the crowd and moves the transforms;
+//                         see AgentBench.cpp)
 //   NavCrowdChase     our layer: SetDestination for every agent, then NavCrowd::Update
 //   RawCrowdRetarget  the same agents on a bare dtCrowd, requestMoveTarget for every agent every tick
 //   RawCrowdUpdate    the same agents on a bare dtCrowd, targets set once a second, dtCrowd::update only
@@ -16,66 +19,14 @@
 #include <random>
 #include <vector>
 
+#include "ChaseArena.h"
 #include "engine/nav/NavCrowd.h"
-#include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/detail/NavMeshImpl.h"
 
 namespace {
 
 using namespace engine;
-
-constexpr float kStep = 0.02f;
-constexpr int kTargets = 16;
-constexpr int kWarmUpTicks = 500;  // ten seconds, so that paths exist before timing starts
-constexpr float kHalf = 50.0f;
-
-NavMeshSource Quad(float x0, float z0, float x1, float z1, float y) {
-    NavMeshSource s;
-    s.vertices = {{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}};
-    s.indices = {0, 1, 2, 0, 2, 3};
-    return s;
-}
-
-// A 100 m square with a 6 x 6 grid of 4 m boxes.
-std::shared_ptr<NavMesh> Arena() {
-    static std::shared_ptr<NavMesh> mesh = [] {
-        NavBuildInput input;
-        input.sources.push_back(Quad(-kHalf, -kHalf, kHalf, kHalf, 0));
-        for (int i = 0; i < 6; ++i) {
-            for (int j = 0; j < 6; ++j) {
-                const float cx = -37.5f + 15.0f * i;
-                const float cz = -37.5f + 15.0f * j;
-                NavMeshSource top = Quad(cx - 2, cz - 2, cx + 2, cz + 2, 2);
-                input.sources.push_back(top);
-                input.volumes.push_back(NavVolume::FromBox({cx, 1, cz}, {2, 1, 2}));
-            }
-        }
-        NavBuildSettings settings;
-        settings.cellSize = 0.25f;
-        auto data = NavMeshBuilder::Build(input, settings);
-        return data ? NavMesh::Create(*data) : nullptr;
-    }();
-    return mesh;
-}
-
-Vector3 TargetAt(int i, float t) {
-    const float phase = static_cast<float>(i) * 0.7f;
-    const float r = 20.0f + 2.0f * static_cast<float>(i % 8);
-    return {r * std::cos(t * 0.05f + phase), 0, r * std::sin(t * 0.05f + phase)};
-}
-
-std::vector<Vector3> StartPositions(int n) {
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> u(-kHalf + 2, kHalf - 2);
-    std::vector<Vector3> out;
-    const auto& mesh = *Arena();
-    while (static_cast<int>(out.size()) < n) {
-        NavMeshHit hit;
-        if (mesh.SamplePosition({u(rng), 0, u(rng)}, 0.3f, NavArea::kAllAreas, hit))
-            out.push_back(hit.position);
-    }
-    return out;
-}
+using namespace benchnav;
 
 void NavCrowdChase(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -22,6 +22,8 @@ struct NavAgentParams {
     bool autoBraking = true;
     int areaMask = NavArea::kAllAreas;
     NavAvoidance avoidance = NavAvoidance::Medium;
+
+    friend bool operator==(const NavAgentParams&, const NavAgentParams&) = default;
 };
 
 }  // namespace engine

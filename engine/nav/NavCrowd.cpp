@@ -93,12 +93,12 @@ dtCrowdAgentParams ToDetour(const NavAgentParams& p, int filter) {
 
 }  // namespace
 
-NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, const Settings& settings)
+NavCrowd::NavCrowd(std::shared_ptr<NavMeshInstance> mesh, const Settings& settings)
     : mesh_(std::move(mesh)), settings_(settings), impl_(std::make_unique<Impl>()) {}
 
 NavCrowd::~NavCrowd() = default;
 
-std::unique_ptr<NavCrowd> NavCrowd::Create(std::shared_ptr<NavMesh> mesh, const Settings& settings,
+std::unique_ptr<NavCrowd> NavCrowd::Create(std::shared_ptr<NavMeshInstance> mesh, const Settings& settings,
                                            std::string* error) {
     auto fail = [&](const char* message) -> std::unique_ptr<NavCrowd> {
         if (error) *error = message;
@@ -136,7 +136,7 @@ std::unique_ptr<NavCrowd> NavCrowd::Create(std::shared_ptr<NavMesh> mesh, const 
 namespace {
 
 // Crowd filters are slots shared by every agent with the same area mask.
-int FilterFor(std::vector<int>& masks, dtCrowd& crowd, const NavMesh& mesh, int areaMask) {
+int FilterFor(std::vector<int>& masks, dtCrowd& crowd, const NavMeshInstance& mesh, int areaMask) {
     for (size_t i = 0; i < masks.size(); ++i) {
         if (masks[i] == areaMask) return static_cast<int>(i);
     }

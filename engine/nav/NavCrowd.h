@@ -18,7 +18,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavAgentHandle.h"
 #include "engine/nav/NavAgentParams.h"
-#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshInstance.h"
 #include "engine/nav/NavMeshPath.h"
 
 namespace engine {
@@ -32,9 +32,10 @@ class NavCrowd {
     };
 
     // Null on failure, with the reason in `error`.
-    static std::unique_ptr<NavCrowd> Create(std::shared_ptr<NavMesh> mesh, const Settings& settings,
+    static std::unique_ptr<NavCrowd> Create(std::shared_ptr<NavMeshInstance> mesh, const Settings& settings,
                                             std::string* error = nullptr);
-    static std::unique_ptr<NavCrowd> Create(std::shared_ptr<NavMesh> mesh, std::string* error = nullptr) {
+    static std::unique_ptr<NavCrowd> Create(std::shared_ptr<NavMeshInstance> mesh,
+                                            std::string* error = nullptr) {
         return Create(std::move(mesh), Settings{}, error);
     }
     ~NavCrowd();
@@ -86,14 +87,14 @@ class NavCrowd {
     // Steps every enabled agent by dt seconds (nothing for dt <= 0). Allocates nothing.
     void Update(float dt);
 
-    const std::shared_ptr<NavMesh>& mesh() const { return mesh_; }
+    const std::shared_ptr<NavMeshInstance>& mesh() const { return mesh_; }
     const Settings& settings() const { return settings_; }
 
   private:
     struct Impl;
-    NavCrowd(std::shared_ptr<NavMesh> mesh, const Settings& settings);
+    NavCrowd(std::shared_ptr<NavMeshInstance> mesh, const Settings& settings);
 
-    std::shared_ptr<NavMesh> mesh_;
+    std::shared_ptr<NavMeshInstance> mesh_;
     Settings settings_;
     std::unique_ptr<Impl> impl_;
     int liveCount_ = 0;

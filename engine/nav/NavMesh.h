@@ -1,77 +1,37 @@
 #pragma once
-// A loaded navigation mesh and the queries on it: nearest point, paths and rays along the surface.
-// Area costs set here apply to paths found by CalculatePath and by every crowd on this mesh.
-// Queries are for the main thread (they share one search buffer).
+// Queries on the navigation meshes of the loaded scenes (each scene's NavMeshSurface), for game code
+// that does not hold a mesh itself. With several surfaces loaded, SamplePosition takes the nearest point
+// over all of them; CalculatePath and Raycast use the surface under the source point.
+//
+// Areas: "Walkable" (0), "Not Walkable" (1) and "Jump" (2); masks are bit sets over area indices.
 
-#include <array>
-#include <memory>
-#include <string>
+#include <string_view>
 
-#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavArea.h"
-#include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshPath.h"
 
 namespace engine {
 
-namespace detail {
-struct NavMeshImpl;
-}
-
 class NavMesh {
   public:
-    // Loads baked data. On bad data logs nothing and returns null, with the reason in `error`.
-    static std::shared_ptr<NavMesh> Create(const NavMeshData& data, std::string* error = nullptr);
+    static constexpr int AllAreas = NavArea::kAllAreas;
 
-    ~NavMesh();
-    NavMesh(const NavMesh&) = delete;
-    NavMesh& operator=(const NavMesh&) = delete;
+    // The nearest mesh point, over the areas of areaMask, within maxDistance (straight 3D distance, may
+    // be infinite) of point. False, with hit.hit false and hit.position = point, when there is none.
+    static bool SamplePosition(Vector3 point, NavMeshHit& hit, float maxDistance, int areaMask);
+    // True for a complete or partial path; the path is cleared (status Invalid) when there is none.
+    static bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path);
+    // True when the straight line along the surface is blocked before target (see
+    // NavMeshInstance::Raycast). A source off every mesh counts as blocked at the source.
+    static bool Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask);
 
-    // The nearest point of the mesh, over the areas of areaMask, within maxDistance (straight 3D distance)
-    // of point. maxDistance may be infinite. Returns hit.hit.
-    bool SamplePosition(Vector3 point, float maxDistance, int areaMask, NavMeshHit& hit) const;
-
-    // The shortest path (by area cost) between the mesh points nearest to source and target (each searched
-    // within the query extents). Returns true for a complete or partial path.
-    bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const;
-
-    // Walks a straight line along the surface from the mesh point nearest to source towards target.
-    // Returns true when the line is blocked before target (hit describes where); false when target is
-    // reached (hit.position = target projected to the mesh). A source off the mesh counts as blocked at
-    // the source.
-    bool Raycast(Vector3 source, Vector3 target, int areaMask, NavMeshHit& hit) const;
-
-    // Cost per metre of crossing an area; at least 1 (A* needs costs no lower than distance).
-    void SetAreaCost(int area, float cost);
-    float GetAreaCost(int area) const;
-    // Changes whenever an area cost does, so that crowds can refresh their filters.
-    int areaCostVersion() const { return costVersion_; }
-    const std::array<float, NavArea::kCount>& areaCosts() const { return costs_; }
-
-    // Half size of the box searched around a point to put it on the mesh (paths, rays, agents).
-    Vector3 queryExtents() const { return queryExtents_; }
-    void SetQueryExtents(Vector3 halfExtents) { queryExtents_ = halfExtents; }
-
-    Bounds bounds() const { return bounds_; }
-    int polygonCount() const;
-    float agentRadius() const { return agentRadius_; }
-    float agentHeight() const { return agentHeight_; }
-
-    // The Detour objects, for the crowd inside engine/nav.
-    detail::NavMeshImpl& impl() const { return *impl_; }
-
-  private:
-    explicit NavMesh(std::unique_ptr<detail::NavMeshImpl> impl);
-
-    std::unique_ptr<detail::NavMeshImpl> impl_;
-    std::array<float, NavArea::kCount> costs_{};
-    int costVersion_ = 0;
-    Vector3 queryExtents_;
-    Bounds bounds_;
-    float agentRadius_ = 0.0f;
-    float agentHeight_ = 0.0f;
+    // The index of a named area, or -1 for a name that is not an area.
+    static int GetAreaFromName(std::string_view name);
+    // Cost per metre of crossing an area, on every loaded surface (also those baked later).
+    static void SetAreaCost(int area, float cost);
+    static float GetAreaCost(int area);
 };
 
 }  // namespace engine

@@ -111,7 +111,7 @@ NavMeshCache::Result NavMeshCache::LoadOrBake(const NavBuildInput& input,
     const std::uint64_t key = Key(input, settings);
     if (auto cached = Load(key)) {
         std::string error;
-        result.mesh = NavMesh::Create(*cached, &error);
+        result.mesh = NavMeshInstance::Create(*cached, &error);
         if (result.mesh) {
             result.source = Source::Cache;
             return result;
@@ -121,7 +121,7 @@ NavMeshCache::Result NavMeshCache::LoadOrBake(const NavBuildInput& input,
     result.source = Source::Baked;
     auto baked = NavMeshBuilder::Build(input, settings, &result.error);
     if (!baked) return result;
-    result.mesh = NavMesh::Create(*baked, &result.error);
+    result.mesh = NavMeshInstance::Create(*baked, &result.error);
     if (result.mesh) Store(key, *baked);
     return result;
 }

@@ -12,8 +12,8 @@
 
 #include "engine/nav/NavBuildInput.h"
 #include "engine/nav/NavBuildSettings.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavMeshInstance.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ class NavMeshCache {
 
     enum class Source { Cache, Baked };
     struct Result {
-        std::shared_ptr<NavMesh> mesh;  // null when the bake failed (see error)
+        std::shared_ptr<NavMeshInstance> mesh;  // null when the bake failed (see error)
         Source source = Source::Baked;
         std::string error;
     };

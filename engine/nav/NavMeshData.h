@@ -1,6 +1,6 @@
 #pragma once
 // A baked navigation mesh as plain bytes: the tile grid and each tile's Detour data. This is what the
-// baker produces, the cache stores on disk and NavMesh::Create loads.
+// baker produces, the cache stores on disk and NavMeshInstance::Create loads.
 
 #include <cstdint>
 #include <optional>

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumInfo.h"
 #include "engine/physics/Pose.h"
 
 namespace engine {
@@ -23,15 +24,18 @@ enum RigidbodyConstraints : std::uint32_t {
     kFreezeRotation = kFreezeRotationX | kFreezeRotationY | kFreezeRotationZ,
     kFreezeAll = kFreezePosition | kFreezeRotation,
 };
+ENGINE_DECLARE_ENUM(RigidbodyConstraints);
 
 // How the pose shown between two fixed steps is derived (see PhysicsWorld::GetRenderPose).
 enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
+ENGINE_DECLARE_ENUM(RigidbodyInterpolation);
 
 // Discrete checks overlaps at the end of each step only. The continuous modes sweep a sphere along the
 // body's motion when it moves more than about half its smallest extent in one step, so a small fast body
 // stops at the first surface instead of passing through it. Bullet sweeps single shapes only: a body
 // whose solid colliders are more than one, or one with a local rotation, is checked discretely.
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+ENGINE_DECLARE_ENUM(CollisionDetectionMode);
 
 struct BodyDesc {
     BodyType type = BodyType::Static;

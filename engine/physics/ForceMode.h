@@ -6,8 +6,11 @@
 //   VelocityChange - instant, mass-independent:    velocity change = F now.
 // Torques follow the same rules with the inertia tensor in place of the mass.
 
+#include "engine/core/EnumInfo.h"
+
 namespace engine {
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+ENGINE_DECLARE_ENUM(ForceMode);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // worked out from the poses at the moment the joint is created (or its connected body changes), so the
 // joint holds the bodies where they are.
 
+#include "engine/core/EnumInfo.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsIds.h"
 
@@ -12,6 +13,7 @@ enum class JointType { Fixed, Hinge, Configurable };
 
 // How one axis of a configurable joint moves.
 enum class JointMotion { Locked, Limited, Free };
+ENGINE_DECLARE_ENUM(JointMotion);
 
 struct JointDesc {
     JointType type = JointType::Fixed;

@@ -18,9 +18,9 @@ bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-RaycastHit MakeHit(const WorldImpl& w, ColliderId id, const btVector3& point, const btVector3& normal,
+PhysicsHit MakeHit(const WorldImpl& w, ColliderId id, const btVector3& point, const btVector3& normal,
                    float distance) {
-    RaycastHit hit;
+    PhysicsHit hit;
     hit.point = FromBt(point);
     hit.normal = FromBt(normal.length2() > SIMD_EPSILON ? normal.normalized() : normal);
     hit.distance = distance;
@@ -48,7 +48,7 @@ struct CapsuleQuery {
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance,
                            PhysicsLayerMask mask, QueryTriggerInteraction triggers) const {
     const WorldImpl& w = *impl_;
     const Vector3 dir = direction.normalized();
@@ -66,7 +66,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     return true;
 }
 
-int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits,
+int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, std::vector<PhysicsHit>& hits,
                              float maxDistance, PhysicsLayerMask mask,
                              QueryTriggerInteraction triggers) const {
     WorldImpl& w = *impl_;
@@ -88,7 +88,7 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, std::vector<Rayc
     return static_cast<int>(hits.size());
 }
 
-bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit,
                               float maxDistance, PhysicsLayerMask mask,
                               QueryTriggerInteraction triggers) const {
     WorldImpl& w = *impl_;

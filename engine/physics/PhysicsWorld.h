@@ -23,10 +23,10 @@
 #include "engine/physics/FunctionRef.h"
 #include "engine/physics/JointDesc.h"
 #include "engine/physics/PhysicsEvent.h"
+#include "engine/physics/PhysicsHit.h"
 #include "engine/physics/PhysicsIds.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Pose.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/physics/VehicleDesc.h"
 
 namespace engine {
@@ -163,14 +163,14 @@ class PhysicsWorld {
     // hit other colliders behind). Triangle meshes are two-sided and have no inside. A sphere cast whose
     // sphere already overlaps a collider at the start reports that collider at distance 0, with the
     // normal opposite to the cast direction and the point at the cast origin.
-    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = kInfiniteDistance,
+    bool Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance = kInfiniteDistance,
                  PhysicsLayerMask mask = kDefaultRaycastLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
     // Every collider the ray meets, nearest first (one hit per collider). Returns the count.
-    int RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits,
+    int RaycastAll(Vector3 origin, Vector3 direction, std::vector<PhysicsHit>& hits,
                    float maxDistance = kInfiniteDistance, PhysicsLayerMask mask = kDefaultRaycastLayers,
                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
-    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit,
                     float maxDistance = kInfiniteDistance, PhysicsLayerMask mask = kDefaultRaycastLayers,
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
     // Colliders overlapping the sphere (touching at a single point does not count). Returns the count.
@@ -216,6 +216,7 @@ class PhysicsWorld {
     void SetControllerSlopeLimit(ControllerId controller, float degrees);
     void SetControllerStepOffset(ControllerId controller, float stepOffset);
     void SetControllerSkinWidth(ControllerId controller, float skinWidth);
+    void SetControllerMinMoveDistance(ControllerId controller, float minMoveDistance);
     void SetControllerLayer(ControllerId controller, int layer);
     const CharacterControllerDesc* GetControllerDesc(ControllerId controller) const;
 

@@ -1,24 +1,22 @@
 #pragma once
-// The result of a ray or sweep query, and whether such queries see trigger colliders.
-
-#include <cstdint>
+// What Physics::Raycast and the sweeps report. The pointers are valid during the call that filled the hit
+// (until objects are destroyed); keep a Ref<T> of anything needed later.
 
 #include "engine/math/Vector3.h"
-#include "engine/physics/PhysicsIds.h"
 
 namespace engine {
 
-// UseGlobal follows PhysicsWorld::SetQueriesHitTriggers (true until changed).
-enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
+class Collider;
+class Rigidbody;
+class Transform;
 
 struct RaycastHit {
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
-    ColliderId collider;
-    BodyId body;  // invalid for a character controller
-    std::uint64_t colliderUser = 0;
-    std::uint64_t bodyUser = 0;
+    Collider* collider = nullptr;
+    Rigidbody* rigidbody = nullptr;  // the collider's body; null for a static collider
+    Transform* transform = nullptr;  // the body's transform, or the collider's when it has none
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The Detour side of a NavMesh. Only engine/nav sources (and its benchmarks) include this.
+// The Detour side of a NavMeshInstance. Only engine/nav sources (and its benchmarks) include this.
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>

@@ -17,7 +17,7 @@ using navtest::Floor;
 constexpr float kStep = 0.02f;
 
 // A 40 m square with a wall across the middle (gaps at both ends) and two boxes, and an island east of it.
-std::shared_ptr<NavMesh> BakeArena() {
+std::shared_ptr<NavMeshInstance> BakeArena() {
     NavBuildInput input;
     input.sources.push_back(Floor(-20, -20, 20, 20));
     input.sources.push_back(Floor(24, -5, 30, 5));
@@ -27,7 +27,7 @@ std::shared_ptr<NavMesh> BakeArena() {
     std::string error;
     auto data = NavMeshBuilder::Build(input, navtest::TestSettings(), &error);
     EXPECT_TRUE(data) << error;
-    return data ? NavMesh::Create(*data, &error) : nullptr;
+    return data ? NavMeshInstance::Create(*data, &error) : nullptr;
 }
 
 class NavCrowdTest : public ::testing::Test {
@@ -56,11 +56,11 @@ class NavCrowdTest : public ::testing::Test {
     }
     static float FlatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-    static std::shared_ptr<NavMesh> mesh_;
+    static std::shared_ptr<NavMeshInstance> mesh_;
     std::unique_ptr<NavCrowd> crowd_;
 };
 
-std::shared_ptr<NavMesh> NavCrowdTest::mesh_;
+std::shared_ptr<NavMeshInstance> NavCrowdTest::mesh_;
 
 TEST_F(NavCrowdTest, WalksAroundTheWallToItsDestination) {
     const auto agent = crowd_->AddAgent({0, 0, -10}, {});
@@ -221,7 +221,7 @@ TEST_F(NavCrowdTest, UnreachableDestinationGivesAPartialPath) {
 
 // Four walls across a 40 m square with their gaps at alternating ends: the way north is a long zigzag
 // that a short search cannot find, so agents only get there on full paths from the path queue.
-std::shared_ptr<NavMesh> BakeSerpentine() {
+std::shared_ptr<NavMeshInstance> BakeSerpentine() {
     NavBuildInput input;
     input.sources.push_back(Floor(-20, -20, 20, 20));
     for (int i = 0; i < 4; ++i) {
@@ -231,7 +231,7 @@ std::shared_ptr<NavMesh> BakeSerpentine() {
     std::string error;
     auto data = NavMeshBuilder::Build(input, navtest::TestSettings(), &error);
     EXPECT_TRUE(data) << error;
-    return data ? NavMesh::Create(*data, &error) : nullptr;
+    return data ? NavMeshInstance::Create(*data, &error) : nullptr;
 }
 
 TEST(NavCrowdQueue, ManyAgentsRetargetingEveryFrameAllArrive) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "NavTestGeometry.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshInstance.h"
 
 namespace engine {
 namespace {
@@ -13,12 +13,13 @@ using navtest::AddObstacle;
 using navtest::Floor;
 using navtest::TestSettings;
 
-std::shared_ptr<NavMesh> Bake(const NavBuildInput& input, NavBuildSettings settings = TestSettings()) {
+std::shared_ptr<NavMeshInstance> Bake(const NavBuildInput& input,
+                                      NavBuildSettings settings = TestSettings()) {
     std::string error;
     auto data = NavMeshBuilder::Build(input, settings, &error);
     EXPECT_TRUE(data) << error;
     if (!data) return nullptr;
-    auto mesh = NavMesh::Create(*data, &error);
+    auto mesh = NavMeshInstance::Create(*data, &error);
     EXPECT_TRUE(mesh) << error;
     return mesh;
 }

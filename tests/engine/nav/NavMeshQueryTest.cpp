@@ -5,8 +5,8 @@
 
 #include "NavTestGeometry.h"
 #include "engine/log/LogCapture.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshInstance.h"
 
 namespace engine {
 namespace {
@@ -32,16 +32,16 @@ class NavMeshQueries : public ::testing::Test {
         std::string error;
         auto data = NavMeshBuilder::Build(input, navtest::TestSettings(), &error);
         ASSERT_TRUE(data) << error;
-        mesh_ = NavMesh::Create(*data, &error);
+        mesh_ = NavMeshInstance::Create(*data, &error);
         ASSERT_TRUE(mesh_) << error;
     }
     static void TearDownTestSuite() { mesh_.reset(); }
     void TearDown() override { mesh_->SetAreaCost(kMud, 1.0f); }
 
-    static std::shared_ptr<NavMesh> mesh_;
+    static std::shared_ptr<NavMeshInstance> mesh_;
 };
 
-std::shared_ptr<NavMesh> NavMeshQueries::mesh_;
+std::shared_ptr<NavMeshInstance> NavMeshQueries::mesh_;
 
 TEST_F(NavMeshQueries, PathGoesAroundTheWall) {
     NavMeshPath path;

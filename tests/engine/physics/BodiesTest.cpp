@@ -94,7 +94,7 @@ TEST_F(Bodies, OffsetCollidersMoveTheCentreOfMassButNotThePose) {
     // Turning the body a quarter about y swings the collider (and the centre of mass) to +x.
     world.SetBodyPose(b, {{1, 2, 3}, Quaternion::Euler(0, 90, 0)});
     EXPECT_NEAR(Vector3::Distance(world.GetWorldCenterOfMass(b), {3, 2, 3}), 0.0f, 1e-4f);
-    RaycastHit hit;
+    PhysicsHit hit;
     ASSERT_TRUE(world.Raycast({3, 10, 3}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.body, b);
 }

@@ -171,7 +171,7 @@ TEST_F(CharacterController, TeleportWhileDisabled) {
     world.SetControllerEnabled(controller, false);
     EXPECT_EQ(world.Move(controller, {1, 0, 0}, kStep), kCollidedNone);
     EXPECT_NEAR(Position().x, 0.0f, 1e-5f);
-    RaycastHit hit;
+    PhysicsHit hit;
     EXPECT_FALSE(world.Raycast({0, 5, 0}, {0, -1, 0}, hit, 10, kAllLayers) &&
                  hit.collider == world.GetControllerCollider(controller));
 

@@ -123,7 +123,7 @@ TEST_F(Queries, RaycastTable) {
     };
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RaycastHit hit;
+        PhysicsHit hit;
         const bool result = world.Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask, c.triggers);
         ASSERT_EQ(result, c.hits);
         if (!c.hits) continue;
@@ -137,7 +137,7 @@ TEST_F(Queries, RaycastTable) {
 }
 
 TEST_F(Queries, GlobalTriggerSettingDecidesUseGlobal) {
-    RaycastHit hit;
+    PhysicsHit hit;
     ASSERT_TRUE(world.Raycast({0, 0, 0}, {1, 0, 0}, hit));
     EXPECT_EQ(hit.body, trigger);
     world.SetQueriesHitTriggers(false);
@@ -146,7 +146,7 @@ TEST_F(Queries, GlobalTriggerSettingDecidesUseGlobal) {
 }
 
 TEST_F(Queries, RaycastAllIsSortedAndListsEachColliderOnce) {
-    std::vector<RaycastHit> hits;
+    std::vector<PhysicsHit> hits;
     const int n = world.RaycastAll({0, 0, 0}, {1, 0, 0}, hits, kInfiniteDistance, kAllLayers,
                                    QueryTriggerInteraction::Collide);
     ASSERT_EQ(n, 4);
@@ -175,7 +175,7 @@ TEST_F(Queries, RaysHitRigidBodiesAndReportTheChildCollider) {
     world.AddCollider(body, a);
     const ColliderId right = world.AddCollider(body, b);
 
-    RaycastHit hit;
+    PhysicsHit hit;
     ASSERT_TRUE(world.Raycast({1, 10, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider, right);
     EXPECT_EQ(hit.colliderUser, 2u);
@@ -210,7 +210,7 @@ TEST_F(Queries, SphereCastTable) {
     };
     for (const SweepCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RaycastHit hit;
+        PhysicsHit hit;
         const bool result = world.SphereCast(c.origin, c.radius, c.direction, hit, 20,
                                              LayerBit(kDefaultLayer), QueryTriggerInteraction::Ignore);
         ASSERT_EQ(result, c.hits);
@@ -247,7 +247,7 @@ TEST_F(Queries, QueriesSeeControllersButNotDisabledColliders) {
     CharacterControllerDesc d;
     d.position = {0, -5, 0};
     const ControllerId controller = world.CreateController(d);
-    RaycastHit hit;
+    PhysicsHit hit;
     ASSERT_TRUE(world.Raycast({0, 0, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider, world.GetControllerCollider(controller));
     EXPECT_FALSE(hit.body.valid());
