@@ -1,6 +1,8 @@
-// The game: reads and checks all content, then boots into the first scene (or --scene) and runs frames.
+// The game: reads and checks all content, opens the window (unless --headless), then boots into the first
+// scene (or --scene) and runs frames until the window closes, the game quits or --frames have run.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/log/Debug.h"
+#include "engine/render/RenderRuntime.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -19,8 +22,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n%s", error.c_str(), AppUsage());
         return 2;
     }
-    if (options->inputFile || options->screenshotFile) {
-        std::fprintf(stderr, "game: --input and --screenshot need the windowed runtime, which this build lacks\n");
+    if (options->inputFile) {
+        std::fprintf(stderr,
+                     "game: --input needs the scripted input of the input module, which this build lacks\n");
+        return 2;
+    }
+    if (options->screenshotFile && options->headless) {
+        std::fprintf(stderr,
+                     "game: --screenshot draws frames, which --headless does not; leave out one of them\n");
         return 2;
     }
 
@@ -28,15 +37,17 @@ int main(int argc, char** argv) {
     std::string contentRoot = options->contentDir.value_or(engine::DefaultContentRoot());
     engine::ContentErrors errors;
     if (!engine::ContentDatabase::LoadDirectory(contentRoot, errors)) {
-        for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
-        std::fprintf(stderr, "game: the content in %s has %zu problem(s); not starting\n", contentRoot.c_str(),
-                     errors.size());
+        for (const auto& e : errors)
+            std::fprintf(stderr, "%s\n", e.ToString().c_str());
+        std::fprintf(stderr, "game: the content in %s has %zu problem(s); not starting\n",
+                     contentRoot.c_str(), errors.size());
         return 1;
     }
     std::string scene = options->scene.value_or(engine::ContentDatabase::firstScene());
     if (scene.empty() || !engine::SceneManager::Exists(scene)) {
         std::fprintf(stderr, "game: there is no scene named '%s'; scenes: ", scene.c_str());
-        for (const auto& n : engine::ContentDatabase::SceneNames()) std::fprintf(stderr, "\"%s\" ", n.c_str());
+        for (const auto& n : engine::ContentDatabase::SceneNames())
+            std::fprintf(stderr, "\"%s\" ", n.c_str());
         std::fprintf(stderr, "\n");
         return 1;
     }
@@ -45,16 +56,40 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
-        std::fprintf(stderr, "game: cannot create the data folder %s: %s\n", dataDir.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "game: cannot create the data folder %s: %s\n", dataDir.c_str(),
+                     ec.message().c_str());
         return 1;
     }
     engine::Debug::OpenLogFile(dataDir + "/game.log");
     // A damaged preference file is set aside and the game starts with defaults; it never stops here.
     engine::PreferenceStore::Get().Open(dataDir);
 
-    if (!options->headless) engine::Debug::Log("This build has no window yet; running headless.");
+    if (!options->headless) {
+        engine::WindowSettings window;
+        window.title = "FPS Sandbox";
+        // A screenshot run draws as fast as it can; a player gets vsync.
+        window.vsync = !options->screenshotFile;
+        std::string windowError;
+        if (!engine::RenderRuntime::Start(window, &windowError)) {
+            std::fprintf(stderr, "game: %s (run with --headless to play without a window)\n",
+                         windowError.c_str());
+            return 1;
+        }
+    }
+    std::optional<bool> screenshotWritten;
+    if (options->screenshotFile) {
+        engine::RenderRuntime::RequestScreenshot(*options->screenshotFile, options->screenshotFrame);
+        engine::RenderRuntime::ScreenshotTaken().Subscribe([&](const std::string& path, bool ok) {
+            if (!ok) std::fprintf(stderr, "game: could not write the screenshot %s\n", path.c_str());
+            screenshotWritten = ok;
+            if (!options->frames) engine::Engine::RequestQuit();
+        });
+    }
+
     engine::EngineOptions engineOptions;
-    engineOptions.headless = true;
+    // Headless runs, and screenshot runs so that frame N looks the same every time, step a fixed real time
+    // per frame; a player's frames follow the clock.
+    engineOptions.headless = options->headless || options->screenshotFile.has_value();
     engineOptions.seed = options->seed;
     engine::Engine::Init(engineOptions);
     engine::Engine::RunStartupHooks();
@@ -71,5 +106,11 @@ int main(int argc, char** argv) {
         loaded += (i ? ", " : "") + engine::SceneManager::GetSceneAt(i).name();
     engine::Debug::Log("Stopped after {} frames. Loaded scenes: {}", engine::Time::frameCount(), loaded);
     engine::Engine::Shutdown();
-    return 0;
+    // The window and GL context end with the process (see RenderRuntime::Stop).
+    if (options->screenshotFile && !screenshotWritten) {
+        std::fprintf(stderr, "game: stopped before frame %lld, so no screenshot was taken\n",
+                     static_cast<long long>(options->screenshotFrame));
+        return 1;
+    }
+    return options->screenshotFile && !*screenshotWritten ? 1 : 0;
 }

@@ -22,4 +22,9 @@ void DebugShapes::AppendTo(RenderFrame& frame) {
     }
 }
 
+void DebugShapes::MarkShown() {
+    for (Timed& t : spheres_)
+        t.shown = true;
+}
+
 }  // namespace engine

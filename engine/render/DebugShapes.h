@@ -18,6 +18,8 @@ class DebugShapes {
     void Tick(float dt);
     // Marks the shapes as shown: a shape is always drawn at least once, however short its duration.
     void AppendTo(RenderFrame& frame);
+    // Marks the shapes as shown without drawing them (headless frames).
+    void MarkShown();
     void Clear() { spheres_.clear(); }
     std::size_t count() const { return spheres_.size(); }
 

@@ -32,6 +32,8 @@ struct ParticleSystemSettings {
     float shapeAngle = 25.0f;  // cone half-angle, degrees, around the emitter's +z
     float shapeRadius = 0.1f;
     std::uint32_t seed = 1;
+
+    bool operator==(const ParticleSystemSettings&) const = default;
 };
 
 class ParticleSimulation {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/StaticReset.h"
+
 namespace engine {
 
 namespace {
@@ -12,10 +14,37 @@ constexpr QualityLevel kLevels[QualitySettings::kLevelCount] = {
     {"Very High", 1.0f, 8, true, 11, true}, {"Ultra", 1.0f, 8, true, 15, true},
 };
 
+int& CurrentLevel() {
+    static int level = QualitySettings::kDefaultLevel;
+    return level;
+}
+
 }  // namespace
+
+ENGINE_ON_TEST_RESET() {
+    CurrentLevel() = QualitySettings::kDefaultLevel;
+}
 
 const QualityLevel& QualitySettings::Level(int index) {
     return kLevels[std::clamp(index, 0, kLevelCount - 1)];
+}
+
+void QualitySettings::SetQualityLevel(int level) {
+    CurrentLevel() = std::clamp(level, 0, kLevelCount - 1);
+}
+
+int QualitySettings::GetQualityLevel() {
+    return CurrentLevel();
+}
+
+const std::array<const char*, QualitySettings::kLevelCount>& QualitySettings::names() {
+    static const std::array<const char*, kLevelCount> names = [] {
+        std::array<const char*, kLevelCount> n{};
+        for (int i = 0; i < kLevelCount; ++i)
+            n[static_cast<std::size_t>(i)] = kLevels[i].name;
+        return n;
+    }();
+    return names;
 }
 
 }  // namespace engine

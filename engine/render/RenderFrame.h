@@ -1,8 +1,8 @@
 #pragma once
 // Everything one frame draws, filled by the scene's components (cameras, lights, mesh, sprite, line,
-// particle and text renderers) and handed to Renderer::Render. Items point at resources the components
-// own; the frame is cleared and refilled every frame, keeping its storage, so filling it allocates
-// nothing once the scene has settled.
+// particle and text renderers, and the UI canvases' screen-space overlay) and handed to Renderer::Render.
+// Items point at resources the components own; the frame is cleared and refilled every frame, keeping its
+// storage, so filling it allocates nothing once the scene has settled.
 
 #include <cstdint>
 #include <memory>
@@ -131,6 +131,30 @@ struct DepthOfFieldSettings {
     float focalLength = 50.0f;    // millimetres: longer blurs more
 };
 
+// One textured quad of the screen-space overlay: the UI canvas layer, drawn after every camera, straight
+// onto the window at its full resolution (the quality level's resolution scale does not apply) with alpha
+// blending and no depth test. Positions are pixels from the bottom-left corner of the screen, like screen
+// points. Quads draw in ascending `sortOrder`, and in list order within one order.
+//   - `atlas` set: the quad shows glyph coverage from the atlas, in `color`. Atlas texture coordinates are
+//     texels divided by the atlas size with v growing down through the atlas rows, so a GlyphQuad's box
+//     is uv {u0 / w, v1 / h, (u1 - u0) / w, (v0 - v1) / h} (a negative height flips).
+//   - else `texture` set: the texture times `color`; v grows upwards (pixel (0, 0) is bottom-left).
+//   - neither: a plain `color` rectangle.
+// `uv` maps onto `rect`: (uv.xMin, uv.yMin) at the rect's bottom-left corner, (uv.xMax, uv.yMax) at its
+// top-right. `rotation` turns the quad counter-clockwise, in degrees, about `pivot` (a fraction of the
+// rect). Pixels outside `clip` are not drawn; a clip with no area clips nothing.
+struct OverlayQuad {
+    const Texture2D* texture = nullptr;
+    const GlyphAtlas* atlas = nullptr;
+    Rect rect;
+    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    Color color = Color::white();
+    float rotation = 0.0f;
+    Vector2 pivot{0.5f, 0.5f};
+    Rect clip;
+    int sortOrder = 0;
+};
+
 struct RenderFrame {
     std::vector<RenderCamera> cameras;
     std::vector<DrawItem> draws;
@@ -142,6 +166,7 @@ struct RenderFrame {
     std::vector<TextItem> texts;
     std::vector<WireSphere> wireSpheres;
     DepthOfFieldSettings depthOfField;
+    std::vector<OverlayQuad> overlay;  // screen space, after all cameras
 
     void Clear() {
         cameras.clear();
@@ -152,6 +177,7 @@ struct RenderFrame {
         particles.clear();
         texts.clear();
         wireSpheres.clear();
+        overlay.clear();
     }
 };
 

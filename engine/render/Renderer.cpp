@@ -73,6 +73,10 @@ struct BatchVertex {
     float x, y, z, u, v, r, g, b, a;
 };
 
+struct OverlayVertex {
+    float x, y, u, v, r, g, b, a, clipX0, clipY0, clipX1, clipY1;
+};
+
 struct DrawEntry {
     const DrawItem* item;
     const Material* material;
@@ -129,6 +133,19 @@ class RendererImpl {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
                               reinterpret_cast<void*>(offsetof(BatchVertex, r)));
+        overlayProgram_ = ProgramHandle(BuildProgram("built-in overlay", kOverlayVertex, kOverlayFragment));
+        glGenVertexArrays(1, &overlayVao_);
+        glGenBuffers(1, &overlayVbo_);
+        glBindVertexArray(overlayVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+        const int overlaySizes[4] = {2, 2, 4, 4};
+        const std::size_t overlayOffsets[4] = {offsetof(OverlayVertex, x), offsetof(OverlayVertex, u),
+                                               offsetof(OverlayVertex, r), offsetof(OverlayVertex, clipX0)};
+        for (int a = 0; a < 4; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, overlaySizes[a], GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
+                                  reinterpret_cast<void*>(overlayOffsets[a]));
+        }
         glBindVertexArray(0);
 
         const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -151,6 +168,8 @@ class RendererImpl {
         glDeleteVertexArrays(1, &emptyVao_);
         glDeleteVertexArrays(1, &batchVao_);
         glDeleteBuffers(1, &batchVbo_);
+        glDeleteVertexArrays(1, &overlayVao_);
+        glDeleteBuffers(1, &overlayVbo_);
         glDeleteTextures(1, &whiteTexture_);
         glDeleteTextures(1, &dotTexture_);
     }
@@ -196,6 +215,7 @@ class RendererImpl {
                           (w == screenW && h == screenH) ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screenW, screenH);
+        DrawOverlay(frame.overlay, screenW, screenH);
 
         if (frameNumber_ % 120 == 0) Evict();
     }
@@ -861,6 +881,83 @@ class RendererImpl {
         }
     }
 
+    // ---- screen-space overlay ----
+
+    void DrawOverlay(const std::vector<OverlayQuad>& quads, int screenW, int screenH) {
+        if (quads.empty()) return;
+        overlayOrder_.clear();
+        for (std::size_t i = 0; i < quads.size(); ++i)
+            overlayOrder_.push_back(static_cast<int>(i));
+        std::stable_sort(overlayOrder_.begin(), overlayOrder_.end(),
+                         [&](int a, int b) { return quads[a].sortOrder < quads[b].sortOrder; });
+
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const GLuint p = overlayProgram_.get();
+        glUseProgram(p);
+        glUniform2f(glGetUniformLocation(p, "u_screenSize"), static_cast<float>(screenW),
+                    static_cast<float>(screenH));
+        glUniform1i(glGetUniformLocation(p, "u_texture"), 0);
+        const GLint coverageLocation = glGetUniformLocation(p, "u_coverageOnly");
+        glBindVertexArray(overlayVao_);
+        glActiveTexture(GL_TEXTURE0);
+
+        constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+        GLuint texture = 0;
+        bool coverage = false;
+        auto flush = [&] {
+            if (overlayBatch_.empty()) return;
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glUniform1i(coverageLocation, coverage ? 1 : 0);
+            glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(overlayBatch_.size() * sizeof(OverlayVertex)),
+                         overlayBatch_.data(), GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(overlayBatch_.size()));
+            ++stats_.drawCalls;
+            overlayBatch_.clear();
+        };
+        overlayBatch_.clear();
+        for (int index : overlayOrder_) {
+            const OverlayQuad& q = quads[index];
+            if (q.rect.width <= 0.0f || q.rect.height <= 0.0f) continue;
+            const GLuint t = q.atlas ? UseAtlas(*q.atlas) : UseTexture(q.texture);
+            const bool c = q.atlas != nullptr;
+            if (t != texture || c != coverage) {
+                flush();
+                texture = t;
+                coverage = c;
+            }
+            const bool clipped = q.clip.width > 0.0f && q.clip.height > 0.0f;
+            const float clip[4] = {clipped ? q.clip.xMin() : 1.0f, clipped ? q.clip.yMin() : 0.0f,
+                                   clipped ? q.clip.xMax() : 0.0f, clipped ? q.clip.yMax() : 0.0f};
+            const Vector2 pivot{q.rect.x + q.pivot.x * q.rect.width, q.rect.y + q.pivot.y * q.rect.height};
+            const float cs = std::cos(q.rotation * kDegToRad), sn = std::sin(q.rotation * kDegToRad);
+            auto vertex = [&](float fx, float fy) {
+                const float dx = q.rect.x + fx * q.rect.width - pivot.x,
+                            dy = q.rect.y + fy * q.rect.height - pivot.y;
+                overlayBatch_.push_back({pivot.x + dx * cs - dy * sn, pivot.y + dx * sn + dy * cs,
+                                         q.uv.x + fx * q.uv.width, q.uv.y + fy * q.uv.height, q.color.r,
+                                         q.color.g, q.color.b, q.color.a, clip[0], clip[1], clip[2],
+                                         clip[3]});
+            };
+            vertex(0, 0);
+            vertex(0, 1);
+            vertex(1, 1);
+            vertex(0, 0);
+            vertex(1, 1);
+            vertex(1, 0);
+        }
+        flush();
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glBindVertexArray(0);
+    }
+
     // ---- depth of field ----
 
     void ApplyDepthOfField(const DepthOfFieldSettings& dof, const RenderCamera& camera, int x, int y, int w,
@@ -954,9 +1051,9 @@ class RendererImpl {
     RenderStats stats_;
 
     GpuProgram meshProgram_;
-    ProgramHandle batchProgram_, skyProgram_, blurProgram_, dofProgram_;
+    ProgramHandle batchProgram_, skyProgram_, blurProgram_, dofProgram_, overlayProgram_;
     GLint batchCoverageLocation_ = -1;
-    GLuint emptyVao_ = 0, batchVao_ = 0, batchVbo_ = 0;
+    GLuint emptyVao_ = 0, batchVao_ = 0, batchVbo_ = 0, overlayVao_ = 0, overlayVbo_ = 0;
     GLuint whiteTexture_ = 0, dotTexture_ = 0;
 
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
@@ -967,7 +1064,8 @@ class RendererImpl {
     detail::FrameBuffer scene_, blurA_, blurB_;
 
     // Per-frame scratch, kept between frames so drawing allocates nothing once warmed up.
-    std::vector<int> cameraOrder_, pointOrder_, spriteOrder_;
+    std::vector<int> cameraOrder_, pointOrder_, spriteOrder_, overlayOrder_;
+    std::vector<OverlayVertex> overlayBatch_;
     std::vector<DrawEntry> opaque_, transparent_;
     std::vector<BatchVertex> batch_;
     std::vector<Vector3> linePoints_;

@@ -1,7 +1,8 @@
 #pragma once
 // The forward renderer: draws a RenderFrame (cameras in depth order, opaque then transparent meshes, sky,
 // sprites, particles, lines, world text, debug spheres, depth of field) into an internal framebuffer sized
-// by the quality level's resolution scale, then scales it onto the window's back buffer.
+// by the quality level's resolution scale, then scales it onto the window's back buffer and draws the
+// screen-space overlay (the UI layer) over it at the window's full resolution.
 // GPU copies of meshes, textures and glyph atlases are made on first draw and refreshed when their
 // version changes; copies unused for a few seconds are released.
 

@@ -3,16 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Instantiate.h"
 #include "engine/log/Debug.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
+namespace {
+
+// Canvases between OnEnable and OnDisable, in the order they were enabled.
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
 
 ENGINE_DEFINE_ENUM(CanvasScaleMode, "CanvasScaleMode", {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}})
 
-ENGINE_REGISTER(Canvas, "Canvas") { r.Field("sortingOrder", &Canvas::sortingOrder); }
+ENGINE_REGISTER(Canvas, "Canvas") {
+    r.Field("sortingOrder", &Canvas::sortingOrder);
+}
 ENGINE_REGISTER(CanvasScaler, "CanvasScaler") {
     r.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
     r.Field("scaleFactor", &CanvasScaler::scaleFactor);
@@ -21,7 +31,8 @@ ENGINE_REGISTER(CanvasScaler, "CanvasScaler") {
 }
 
 float CanvasScaler::ComputeScale(float w, float h) const {
-    if (uiScaleMode == CanvasScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+    if (uiScaleMode == CanvasScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0)
         return scaleFactor > 0 ? scaleFactor : 1;
     float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     float logW = std::log2(w / referenceResolution.x), logH = std::log2(h / referenceResolution.y);
@@ -30,7 +41,8 @@ float CanvasScaler::ComputeScale(float w, float h) const {
 
 void Canvas::Awake() {
     UISystem::EnsureRegistered();
-    if (!rectTransform()) Debug::LogError("The canvas {} needs a RectTransform as its first component", DebugPath());
+    if (!rectTransform())
+        Debug::LogError("The canvas {} needs a RectTransform as its first component", DebugPath());
 }
 
 void Canvas::FitToScreen() {
@@ -51,11 +63,28 @@ void Canvas::FitToScreen() {
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : FindObjectsByType<Canvas>())
-        if (c->enabled() && c->rectTransform()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    CollectActiveCanvases(canvases);
     return canvases;
+}
+
+void Canvas::CollectActiveCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : Enabled())
+        if (c->rectTransform()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+void Canvas::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+}
+
+Canvas::~Canvas() {
+    std::erase(Enabled(), this);
 }
 
 }  // namespace engine

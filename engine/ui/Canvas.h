@@ -16,7 +16,9 @@ namespace engine {
 class Canvas : public Behaviour {
     ENGINE_CLASS(Canvas, Behaviour)
 
-public:
+  public:
+    ~Canvas() override;
+
     int sortingOrder = 0;
 
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
@@ -24,13 +26,17 @@ public:
     // Fits the canvas to the screen; the UI pass calls it every frame.
     void FitToScreen();
 
-    // Enabled canvases, ordered by sortingOrder then creation.
+    // Enabled canvases, ordered by sortingOrder then the order they were enabled in.
     static std::vector<Canvas*> ActiveCanvases();
+    // The same into `out`, reusing its storage.
+    static void CollectActiveCanvases(std::vector<Canvas*>& out);
 
-protected:
+  protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
-private:
+  private:
     float scaleFactor_ = 1;
 };
 
@@ -40,7 +46,7 @@ ENGINE_DECLARE_ENUM(CanvasScaleMode);
 class CanvasScaler : public Behaviour {
     ENGINE_CLASS(CanvasScaler, Behaviour)
 
-public:
+  public:
     CanvasScaleMode uiScaleMode = CanvasScaleMode::ScaleWithScreenSize;
     float scaleFactor = 1;
     Vector2 referenceResolution{1920, 1080};

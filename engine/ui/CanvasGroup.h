@@ -9,7 +9,7 @@ namespace engine {
 class CanvasGroup : public Behaviour {
     ENGINE_CLASS(CanvasGroup, Behaviour)
 
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +20,7 @@ struct PointerState {
     bool pressed = false;
     bool known = false;
     std::vector<Ref<GameObject>> hovered;  // the element under the pointer and its parents
+    std::vector<Ref<GameObject>> scratch;  // next frame's hovered list, kept for its storage
     Ref<GameObject> clickTarget;
 };
 
@@ -56,17 +57,29 @@ void Deliver(const char* what, F&& f) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) {
     std::vector<RaycastResult> hits;
+    RaycastAll(point, hits);
+    return hits;
+}
+
+void EventSystem::RaycastAll(Vector2 point, std::vector<RaycastResult>& hits) {
+    hits.clear();
     const auto& draws = UISystem::Rebuild();
     for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
         for (auto g = it->graphics.rbegin(); g != it->graphics.rend(); ++g) {
             Graphic* graphic = *g;
             if (!graphic->raycastTarget || !graphic->Raycast(point)) continue;
+            // Masks hide what is outside them from pointers too.
+            if (graphic->hasMask()) {
+                Rect clip = graphic->clipRect();
+                if (point.x < clip.xMin() || point.x > clip.xMax() || point.y < clip.yMin() ||
+                    point.y > clip.yMax())
+                    continue;
+            }
             if (!CanvasGroup::For(graphic->transform()).blocksRaycasts) continue;
             hits.push_back({graphic->gameObject(), graphic, it->canvas->sortingOrder, graphic->depth(),
                             graphic->gameObject()->layer()});
         }
     }
-    return hits;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
@@ -83,50 +96,62 @@ void EventSystem::Process(int pointerId, Vector2 position, bool pressed) {
     e.position = position;
     s.known = true;
 
-    std::vector<RaycastResult> hits = RaycastAll(position);
+    static std::vector<RaycastResult> hits;
+    RaycastAll(position, hits);
     GameObject* over = hits.empty() ? nullptr : hits.front().gameObject;
     e.pointerEnter = over;
 
     // Enter and exit for the objects that came under or left the pointer (the element and its parents).
-    std::vector<Ref<GameObject>> chain;
-    for (Transform* t = over ? over->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
+    std::vector<Ref<GameObject>>& chain = s.scratch;
+    chain.clear();
+    for (Transform* t = over ? over->transform() : nullptr; t; t = t->parent())
+        chain.emplace_back(t->gameObject());
     for (const Ref<GameObject>& old : s.hovered)
         if (GameObject* go = old.get(); go && std::find(chain.begin(), chain.end(), old) == chain.end())
             for (const auto& c : go->components())
                 if (auto* h = dynamic_cast<IPointerExitHandler*>(c.get()); h && c->isActiveAndEnabled())
                     Deliver("OnPointerExit", [&] { h->OnPointerExit(e); });
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (GameObject* go = it->get(); go && std::find(s.hovered.begin(), s.hovered.end(), *it) == s.hovered.end())
+        if (GameObject* go = it->get();
+            go && std::find(s.hovered.begin(), s.hovered.end(), *it) == s.hovered.end())
             for (const auto& c : go->components())
                 if (auto* h = dynamic_cast<IPointerEnterHandler*>(c.get()); h && c->isActiveAndEnabled())
                     Deliver("OnPointerEnter", [&] { h->OnPointerEnter(e); });
-    s.hovered = std::move(chain);
+    std::swap(s.hovered, s.scratch);
 
     if (pressed && !s.pressed) {
         e.pressPosition = position;
         e.eligibleForClick = true;
         e.dragging = false;
+        e.useDragThreshold = true;
         GameObject* downOwner = nullptr;
         GameObject* clickOwner = nullptr;
         GameObject* dragOwner = nullptr;
-        if (auto* h = FindHandler<IPointerDownHandler>(over, &downOwner)) Deliver("OnPointerDown", [&] { h->OnPointerDown(e); });
+        if (auto* h = FindHandler<IPointerDownHandler>(over, &downOwner))
+            Deliver("OnPointerDown", [&] { h->OnPointerDown(e); });
         FindHandler<IPointerClickHandler>(over, &clickOwner);
         FindHandler<IDragHandler>(over, &dragOwner);
         e.pointerPress = downOwner ? downOwner : clickOwner;
         s.clickTarget = clickOwner;
         e.pointerDrag = dragOwner;
+        if (dragOwner)
+            if (auto* h = FindHandler<IInitializePotentialDragHandler>(dragOwner))
+                Deliver("OnInitializePotentialDrag", [&] { h->OnInitializePotentialDrag(e); });
     } else if (pressed && s.pressed) {
         GameObject* drag = e.pointerDrag.get();
-        if (drag && !e.dragging && (position - e.pressPosition).magnitude() > kDragThreshold) {
+        float moved = (position - e.pressPosition).magnitude();
+        if (drag && !e.dragging && (e.useDragThreshold ? moved > kDragThreshold : moved > 0)) {
             e.dragging = true;
             e.eligibleForClick = false;
-            if (auto* h = FindHandler<IBeginDragHandler>(drag)) Deliver("OnBeginDrag", [&] { h->OnBeginDrag(e); });
+            if (auto* h = FindHandler<IBeginDragHandler>(drag))
+                Deliver("OnBeginDrag", [&] { h->OnBeginDrag(e); });
         }
         if (drag && e.dragging)
             if (auto* h = FindHandler<IDragHandler>(drag)) Deliver("OnDrag", [&] { h->OnDrag(e); });
     } else if (!pressed && s.pressed) {
         if (GameObject* press = e.pointerPress.get())
-            if (auto* h = FindHandler<IPointerUpHandler>(press)) Deliver("OnPointerUp", [&] { h->OnPointerUp(e); });
+            if (auto* h = FindHandler<IPointerUpHandler>(press))
+                Deliver("OnPointerUp", [&] { h->OnPointerUp(e); });
         GameObject* clickOwner = nullptr;
         auto* click = FindHandler<IPointerClickHandler>(over, &clickOwner);
         if (click && e.eligibleForClick && s.clickTarget && clickOwner == s.clickTarget.get()) {
@@ -135,13 +160,25 @@ void EventSystem::Process(int pointerId, Vector2 position, bool pressed) {
         }
         if (e.dragging)
             if (GameObject* drag = e.pointerDrag.get())
-                if (auto* h = FindHandler<IEndDragHandler>(drag)) Deliver("OnEndDrag", [&] { h->OnEndDrag(e); });
+                if (auto* h = FindHandler<IEndDragHandler>(drag))
+                    Deliver("OnEndDrag", [&] { h->OnEndDrag(e); });
         e.pointerPress.reset();
         e.pointerDrag.reset();
         e.dragging = false;
         s.clickTarget.reset();
     }
     s.pressed = pressed;
+}
+
+void EventSystem::Scroll(int pointerId, Vector2 delta) {
+    auto& pointers = Pointers();
+    auto it = pointers.find(pointerId);
+    if (it == pointers.end() || it->second.hovered.empty()) return;
+    PointerEventData& e = it->second.data;
+    e.scrollDelta = delta;
+    if (auto* h = FindHandler<IScrollHandler>(it->second.hovered.front().get()))
+        Deliver("OnScroll", [&] { h->OnScroll(e); });
+    e.scrollDelta = {};
 }
 
 void EventSystem::Release(int pointerId) {
@@ -152,8 +189,12 @@ void EventSystem::Release(int pointerId) {
     pointers.erase(pointerId);
 }
 
-void EventSystem::Reset() { Pointers().clear(); }
+void EventSystem::Reset() {
+    Pointers().clear();
+}
 
 }  // namespace engine
 
-ENGINE_ON_TEST_RESET() { engine::EventSystem::Reset(); }
+ENGINE_ON_TEST_RESET() {
+    engine::EventSystem::Reset();
+}

@@ -25,17 +25,21 @@ struct RaycastResult {
 };
 
 class EventSystem {
-public:
+  public:
     // Pixels a press may move before it becomes a drag.
     static constexpr float kDragThreshold = 10;
 
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    // The same into `out`, reusing its storage.
+    static void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out);
     static bool IsPointerOverGameObject(int pointerId = -1);
 
     // One pointer's state this frame: where it is and whether it is pressed. A pointer that is no longer
     // reported (a lifted finger) is released by Release.
     static void Process(int pointerId, Vector2 position, bool pressed);
     static void Release(int pointerId);
+    // Wheel or two-finger scrolling over what the pointer is on.
+    static void Scroll(int pointerId, Vector2 delta);
     // Forgets every pointer (tests, scene changes).
     static void Reset();
 };

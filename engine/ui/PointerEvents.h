@@ -20,6 +20,10 @@ struct PointerEventData {
     Ref<GameObject> pointerDrag;   // the element being dragged
     bool dragging = false;
     bool eligibleForClick = false;
+    // Drags start only after the press moved kDragThreshold pixels; a handler may switch that off when
+    // the press could become a drag (sliders follow the pointer at once).
+    bool useDragThreshold = true;
+    Vector2 scrollDelta;
     int clickCount = 0;
 };
 
@@ -47,6 +51,10 @@ struct IBeginDragHandler {
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
+struct IInitializePotentialDragHandler {
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
 struct IDragHandler {
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& e) = 0;
@@ -54,6 +62,11 @@ struct IDragHandler {
 struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
 };
 
 }  // namespace engine

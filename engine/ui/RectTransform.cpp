@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -59,8 +59,10 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 Rect RectTransform::screenRect() const {
     Vector3 c[4];
     GetWorldCorners(c);
-    float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+          maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+          maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     return Rect{minX, minY, maxX - minX, maxY - minY};
 }
 

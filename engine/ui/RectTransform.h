@@ -17,18 +17,33 @@ namespace engine {
 class RectTransform : public Transform {
     ENGINE_CLASS(RectTransform, Transform)
 
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
 
-    void SetAnchorMin(Vector2 v) { anchorMin = v; Refresh(); }
-    void SetAnchorMax(Vector2 v) { anchorMax = v; Refresh(); }
-    void SetPivot(Vector2 v) { pivot = v; Refresh(); }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition = v; Refresh(); }
-    void SetSizeDelta(Vector2 v) { sizeDelta = v; Refresh(); }
+    void SetAnchorMin(Vector2 v) {
+        anchorMin = v;
+        Refresh();
+    }
+    void SetAnchorMax(Vector2 v) {
+        anchorMax = v;
+        Refresh();
+    }
+    void SetPivot(Vector2 v) {
+        pivot = v;
+        Refresh();
+    }
+    void SetAnchoredPosition(Vector2 v) {
+        anchoredPosition = v;
+        Refresh();
+    }
+    void SetSizeDelta(Vector2 v) {
+        sizeDelta = v;
+        Refresh();
+    }
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
 
     // The rectangle in the element's own space (origin at the pivot).
@@ -47,7 +62,7 @@ public:
     // The parent's rectangle, or the screen's when the parent is not a RectTransform.
     Rect parentRect() const;
 
-protected:
+  protected:
     void Awake() override { Refresh(); }
 };
 

@@ -192,4 +192,42 @@ void main() {
 }
 )";
 
+// The screen-space overlay: positions in window pixels, a clip rect per vertex (x0, y0, x1, y1 in window
+// pixels; x1 < x0 clips nothing), and the texture read as colour or as glyph coverage.
+inline constexpr const char* kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_clip;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+flat out vec4 v_clip;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_clip = a_clip;
+    gl_Position = vec4(a_position / u_screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kOverlayFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+flat in vec4 v_clip;
+uniform sampler2D u_texture;
+uniform int u_coverageOnly;
+out vec4 fragColor;
+void main() {
+    if (v_clip.z >= v_clip.x &&
+        (gl_FragCoord.x < v_clip.x || gl_FragCoord.x >= v_clip.z || gl_FragCoord.y < v_clip.y ||
+         gl_FragCoord.y >= v_clip.w))
+        discard;
+    vec4 t = texture(u_texture, v_uv);
+    if (u_coverageOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+    fragColor = t * v_color;
+    if (fragColor.a <= 0.002) discard;
+}
+)";
+
 }  // namespace engine::detail

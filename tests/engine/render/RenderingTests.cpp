@@ -401,3 +401,75 @@ TEST_F(RenderingTest, FocusChangesReachTheCallback) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The screen-space overlay: pixels from the bottom-left, drawn after the cameras at full resolution.
+TEST_F(RenderingTest, OverlayQuadsDrawTexturedClippedAndSortedOverTheScene) {
+    renderer_->SetQualityLevel(0);  // half-resolution scene; the overlay must stay sharp
+    auto at = [](const Image& image, int x, int y) { return image.GetPixel(x, kHeight - 1 - y); };
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    texture->SetPixel(0, 0, {0, 0, 255, 255});
+    texture->SetPixel(1, 0, {0, 255, 0, 255});
+    texture->filter = TextureFilter::Point;
+    std::string error;
+    auto font = Font::LoadDefault(&error);
+    ASSERT_NE(font, nullptr) << error;
+    GlyphAtlas atlas;
+    TextLayoutResult glyph;
+    TextStyle style;
+    style.fontSize = 40;
+    TextLayout::Layout(*font, &atlas, "O", style, {}, glyph);
+    ASSERT_EQ(glyph.quads.size(), 1u);
+    const GlyphQuad& g = glyph.quads[0];
+    const float aw = float(atlas.width()), ah = float(atlas.height());
+
+    auto quad = [&](Rect rect, Color color, int order = 0) {
+        OverlayQuad q;
+        q.rect = rect;
+        q.color = color;
+        q.sortOrder = order;
+        return q;
+    };
+    frame.overlay.push_back(quad({10, 10, 50, 40}, Color::red()));
+    OverlayQuad textured = quad({100, 10, 40, 20}, Color::white());
+    textured.texture = texture.get();
+    frame.overlay.push_back(textured);
+    OverlayQuad clipped = quad({160, 10, 60, 60}, Color::white());
+    clipped.clip = {160, 10, 30, 60};
+    frame.overlay.push_back(clipped);
+    frame.overlay.push_back(quad({10, 100, 40, 40}, Color::yellow(), 1));  // listed first, drawn last
+    frame.overlay.push_back(quad({30, 100, 40, 40}, Color::cyan(), 0));
+    frame.overlay.push_back(quad({250, 10, 1, 50}, Color::white()));
+    OverlayQuad letter = quad({100, 100, g.x1 - g.x0, g.y1 - g.y0}, Color::magenta());
+    letter.atlas = &atlas;
+    letter.uv = {g.u0 / aw, g.v1 / ah, (g.u1 - g.u0) / aw, (g.v0 - g.v1) / ah};
+    frame.overlay.push_back(letter);
+
+    const Image image = Draw();
+    EXPECT_EQ(at(image, 30, 30), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(at(image, 70, 30), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(at(image, 105, 20), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(at(image, 135, 20), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(at(image, 170, 40), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(at(image, 200, 40), (Color32{0, 0, 0, 255})) << "outside the clip rect";
+    EXPECT_EQ(at(image, 40, 120), (Color32{255, 255, 0, 255})) << "higher sort order on top";
+    EXPECT_EQ(at(image, 60, 120), (Color32{0, 255, 255, 255}));
+    EXPECT_EQ(at(image, 250, 30), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(at(image, 251, 30), (Color32{0, 0, 0, 255})) << "one window pixel wide at quality 0";
+    // The letter O: ink on its ring, none in its middle, in the quad's colour.
+    const int w = int(g.x1 - g.x0), h = int(g.y1 - g.y0);
+    int ink = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color32 c = at(image, 100 + x, 100 + y);
+            ink += c.r > 128 && c.b > 128 && c.g < 64;
+        }
+    EXPECT_GT(ink, w * h / 8);
+    EXPECT_LT(ink, w * h * 3 / 4);
+    EXPECT_EQ(at(image, 100 + w / 2, 100 + h / 2), (Color32{0, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -5,11 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UISystem.h"
 
 using namespace engine;
@@ -27,15 +27,19 @@ class Clickable : public Graphic,
                   public IDragHandler,
                   public IEndDragHandler {
     ENGINE_CLASS(Clickable, Graphic)
-public:
+  public:
     void OnPointerClick(PointerEventData&) override { Heard().push_back(name() + ".click"); }
     void OnPointerDown(PointerEventData&) override { Heard().push_back(name() + ".down"); }
-    void OnDrag(PointerEventData& e) override { Heard().push_back(name() + ".drag " + std::to_string(int(e.position.x))); }
+    void OnDrag(PointerEventData& e) override {
+        Heard().push_back(name() + ".drag " + std::to_string(int(e.position.x)));
+    }
     void OnEndDrag(PointerEventData&) override { Heard().push_back(name() + ".enddrag"); }
 };
 ENGINE_REGISTER(Clickable, "Test.Clickable") {}
 
-ENGINE_ON_TEST_RESET() { Heard().clear(); }
+ENGINE_ON_TEST_RESET() {
+    Heard().clear();
+}
 
 // A 1920×1080 reference canvas on a 960×540 screen: everything is half size.
 void Load(const std::string& extra = "") {
@@ -51,13 +55,16 @@ void Load(const std::string& extra = "") {
          "children": [{"name": "Label", "components": [{"type": "RectTransform", "sizeDelta": [100, 50]}, {"type": "Graphic"}]}]}
         )" + extra + R"(]}]})",
                              errors);
-    for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+    for (const auto& e : errors)
+        ADD_FAILURE() << e.ToString();
     Screen::SetSize(960, 540);
     SceneManager::LoadSceneAsync("UI", LoadSceneMode::Single);
     Engine::Step();
 }
 
-RectTransform* Rt(const char* name) { return dynamic_cast<RectTransform*>(GameObject::Find(name)->transform()); }
+RectTransform* Rt(const char* name) {
+    return dynamic_cast<RectTransform*>(GameObject::Find(name)->transform());
+}
 
 void Click(Vector2 at) {
     EventSystem::Process(-1, at, true);
@@ -116,7 +123,8 @@ TEST(UIEvents, PressAndReleaseOnDifferentElementsIsNoClick) {
     Load();
     EventSystem::Process(-1, {580, 270}, true);
     EventSystem::Process(-1, {20, 20}, false);
-    Heard().erase(std::remove_if(Heard().begin(), Heard().end(), [](auto& s) { return s.find("drag") != std::string::npos; }),
+    Heard().erase(std::remove_if(Heard().begin(), Heard().end(),
+                                 [](auto& s) { return s.find("drag") != std::string::npos; }),
                   Heard().end());
     EXPECT_EQ(Heard(), (std::vector<std::string>{"Button.down"}));
 }

@@ -1,0 +1,16 @@
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+ENGINE_DEFINE_ENUM(TextAnchor, "TextAnchor",
+                   {{"UpperLeft", 0},
+                    {"UpperCenter", 1},
+                    {"UpperRight", 2},
+                    {"MiddleLeft", 3},
+                    {"MiddleCenter", 4},
+                    {"MiddleRight", 5},
+                    {"LowerLeft", 6},
+                    {"LowerCenter", 7},
+                    {"LowerRight", 8}})
+
+}  // namespace engine
