@@ -13,18 +13,18 @@
 #include "engine/core/Time.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/log/Debug.h"
+#include "engine/audio/AudioStartup.h"
+#include "engine/input/InputSystem.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/render/RenderRuntime.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WindowEvents.h"
 
 int main(int argc, char** argv) {
     std::string error;
     auto options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::fprintf(stderr, "game: %s\n%s", error.c_str(), AppUsage());
-        return 2;
-    }
-    if (options->inputFile) {
-        std::fprintf(stderr,
-                     "game: --input needs the scripted input of the input module, which this build lacks\n");
         return 2;
     }
     if (options->screenshotFile && options->headless) {
@@ -61,8 +61,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Debug::OpenLogFile(dataDir + "/game.log");
+    engine::NavMeshSurface::SetCacheFolder(std::filesystem::path(dataDir) / "navmesh");
     // A damaged preference file is set aside and the game starts with defaults; it never stops here.
     engine::PreferenceStore::Get().Open(dataDir);
+
+    if (options->inputFile) {
+        engine::ContentErrors inputErrors;
+        if (!engine::InputSystem::LoadScript(*options->inputFile, inputErrors)) {
+            for (const auto& e : inputErrors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+            return 1;
+        }
+    }
+    // The window hands its events to the input system, and tells it the drawable size.
+    engine::WindowEvents::Received().Subscribe([](const SDL_Event& e) { engine::InputSystem::FeedSdlEvent(e); });
+    engine::Screen::Resized().Subscribe(
+        [](int w, int h) { engine::InputSystem::SetScreenSize({float(w), float(h)}); });
 
     if (!options->headless) {
         engine::WindowSettings window;
@@ -92,6 +105,8 @@ int main(int argc, char** argv) {
     engineOptions.headless = options->headless || options->screenshotFile.has_value();
     engineOptions.seed = options->seed;
     engine::Engine::Init(engineOptions);
+    // No audio device for headless runs; a window run falls back to silence when no device opens.
+    engine::audio::InitForApp(options->headless);
     engine::Engine::RunStartupHooks();
     engine::Debug::Log("Starting in scene '{}' (content {}, data {})", scene, contentRoot, dataDir);
     engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Single);
