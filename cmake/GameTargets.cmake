@@ -6,9 +6,11 @@
 # on, so each executable lists only what it uses directly.
 
 function(game_warnings target)
-    # GCC 12 reports std::string concatenation as overlapping memcpy at -O3 (a known false positive of
-    # -Wrestrict); the check is switched off so optimised builds stay warning-free.
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    # GCC 12 at -O3 reports standard-library copies and sorts inside inlined std::string and std::sort as
+    # overlapping, overflowing or out of bounds (known false positives of -Wrestrict, -Wstringop-overflow
+    # and -Warray-bounds); those three are switched off so optimised builds stay warning-free.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
 endfunction()
 
 # game_library(NAME <name> DIR <dir> [EXTRA_DIRS <dirs>] [DEPS <our libs>] [LIBS <external targets>])

@@ -1,6 +1,7 @@
 #include "engine/input/touch/TouchButton.h"
 
 #include "engine/input/touch/TouchControls.h"
+#include "engine/input/touch/TouchLayout.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ ENGINE_REGISTER(TouchButton, "TouchButton") {
 }
 
 void TouchButton::Update() {
-    pointer_.Track(rect);
+    pointer_.Track(TouchLayout::ScreenRectOf(*this, rect));
     SetPressed(pointer_.active());
 }
 

@@ -16,7 +16,8 @@ class TouchButton : public Behaviour {
     ENGINE_CLASS(TouchButton, Behaviour)
 
   public:
-    // Screen pixels from the bottom-left corner.
+    // Screen pixels from the bottom-left corner; an object with a UI rectangle (RectTransform) tracks
+    // that rectangle's screen rect instead, read each frame.
     Rect rect;
     KeyCode keyCode = KeyCode::None;
     std::string axis;

@@ -1,6 +1,7 @@
 #include "engine/input/touch/TouchPad.h"
 
 #include "engine/input/touch/TouchControls.h"
+#include "engine/input/touch/TouchLayout.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ ENGINE_REGISTER(TouchPad, "TouchPad") {
 }
 
 void TouchPad::Update() {
-    const TouchPointer::State state = pointer_.Track(rect);
+    const TouchPointer::State state = pointer_.Track(TouchLayout::ScreenRectOf(*this, rect));
     value_ = state == TouchPointer::State::Held || state == TouchPointer::State::Released
                  ? pointer_.delta() * sensitivity
                  : Vector2{};

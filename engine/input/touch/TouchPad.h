@@ -15,7 +15,8 @@ class TouchPad : public Behaviour {
     ENGINE_CLASS(TouchPad, Behaviour)
 
   public:
-    // Screen pixels from the bottom-left corner.
+    // Screen pixels from the bottom-left corner; an object with a UI rectangle (RectTransform) tracks
+    // that rectangle's screen rect instead, read each frame.
     Rect rect;
     // Axis units per pixel of movement.
     float sensitivity = 0.1f;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/touch/TouchPointer.h"
 #include "engine/math/Rect.h"
@@ -19,7 +21,8 @@ class VirtualJoystick : public Behaviour {
     ENGINE_CLASS(VirtualJoystick, Behaviour)
 
   public:
-    // Screen pixels from the bottom-left corner.
+    // Screen pixels from the bottom-left corner; an object with a UI rectangle (RectTransform) tracks
+    // that rectangle's screen rect instead, read each frame.
     Rect rect;
     // Pixels from the centre to full deflection; 0 means half the rect's smaller side.
     float radius = 0;
@@ -32,6 +35,9 @@ class VirtualJoystick : public Behaviour {
     // The press binding: axes held at 1 and keys held down while the stick is touched.
     std::vector<std::string> pressAxes;
     std::vector<KeyCode> pressKeys;
+    // Optional knob image that shows the stick: moved by the deflection times the radius, in screen
+    // pixels, from where its anchors put it (so anchor it at the stick's centre).
+    Ref<Transform> handle;
 
     Vector2 value() const { return value_; }
     float horizontal() const { return value_.x; }
@@ -45,11 +51,14 @@ class VirtualJoystick : public Behaviour {
   private:
     void SetPressed(bool pressed);
     void Publish(Vector2 value);
+    void MoveHandle(Vector2 offset);
 
     TouchPointer pointer_;
     Vector2 value_;
     Vector2 published_;
     bool pressPublished_ = false;
+    Vector2 handleOffset_;
+    bool handlePlaced_ = false;
 };
 
 }  // namespace engine

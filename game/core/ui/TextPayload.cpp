@@ -1,0 +1,3 @@
+#include "game/core/ui/TextPayload.h"
+
+ENGINE_REGISTER(TextPayload, "TextPayload") {}
