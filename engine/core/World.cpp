@@ -96,10 +96,10 @@ void ResetEngineForTests() {
     detail::ResetWorld();
     for (auto& s : detail::World::Get().systems) s.system->OnReset();
     for (auto hook : detail::ResetHooks()) hook();
+    // Every test starts with the same fixed frame of 1/60 s, whatever the one before it set.
     auto& t = detail::TimeStateRef();
-    auto fixedReal = t.fixedRealDelta;
     t = detail::TimeState{};
-    t.fixedRealDelta = fixedReal ? fixedReal : std::optional<double>(1.0 / 60.0);
+    t.fixedRealDelta = 1.0 / 60.0;
 }
 
 }  // namespace engine

@@ -1,9 +1,7 @@
 #pragma once
 // Counts the frames of each real-time second for the developer overlay: the count of the last whole
-// second is published when the second is complete.
-//
-// It does not yet cap the frame rate at _targetFps or draw the count: the engine offers neither a
-// frame-rate cap nor the overlay's text field to game code so far.
+// second is published when the second is complete and drawn in the top-left corner every frame. On its
+// first frame it asks for `_targetFps` as the target frame rate (see FrameRateSettings).
 
 #include "engine/core/Behaviour.h"
 
@@ -17,10 +15,13 @@ class FrameCounter : public engine::Behaviour {
     int LastCount() const { return _lastCount; }
 
   protected:
+    void Start() override;
     void Update() override;
 
   private:
     int _frames = 0;
     float _elapsed = 0;
     int _lastCount = 0;
+    // The count as text, rebuilt only when it changes so drawing allocates nothing per frame.
+    char _label[16] = "0";
 };
