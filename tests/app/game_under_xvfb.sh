@@ -10,7 +10,8 @@ export LSAN_OPTIONS
 rm -rf "$data"
 mkdir -p "$data"
 log="$data/xvfb.log"
-xvfb-run -a "$game" --scene RenderDemo --frames 60 --data-dir "$data" >"$log" 2>&1
+# The virtual server is X11, whatever driver the calling environment picked for headless tests.
+SDL_VIDEODRIVER=x11 xvfb-run -a "$game" --scene RenderDemo --frames 60 --data-dir "$data" >"$log" 2>&1
 status=$?
 cat "$log"
 [ "$status" -eq 0 ] || exit "$status"
