@@ -1,24 +1,28 @@
 // The game: reads and checks all content, opens the window (unless --headless), then boots into the first
 // scene (or --scene) and runs frames until the window closes, the game quits or --frames have run.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/audio/AudioStartup.h"
 #include "engine/content/ContentDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/log/Debug.h"
-#include "engine/audio/AudioStartup.h"
-#include "engine/input/InputSystem.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/RenderRuntime.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/render/WindowEvents.h"
+#include "game/core/FrameRateSettings.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -68,14 +72,17 @@ int main(int argc, char** argv) {
     if (options->inputFile) {
         engine::ContentErrors inputErrors;
         if (!engine::InputSystem::LoadScript(*options->inputFile, inputErrors)) {
-            for (const auto& e : inputErrors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+            for (const auto& e : inputErrors)
+                std::fprintf(stderr, "%s\n", e.ToString().c_str());
             return 1;
         }
     }
     // The window hands its events to the input system, and tells it the drawable size.
-    engine::WindowEvents::Received().Subscribe([](const SDL_Event& e) { engine::InputSystem::FeedSdlEvent(e); });
-    engine::Screen::Resized().Subscribe(
-        [](int w, int h) { engine::InputSystem::SetScreenSize({float(w), float(h)}); });
+    engine::WindowEvents::Received().Subscribe(
+        [](const SDL_Event& e) { engine::InputSystem::FeedSdlEvent(e); });
+    engine::Screen::Resized().Subscribe([](int w, int h) {
+        engine::InputSystem::SetScreenSize({float(w), float(h)});
+    });
 
     if (!options->headless) {
         engine::WindowSettings window;
@@ -111,9 +118,24 @@ int main(int argc, char** argv) {
     engine::Debug::Log("Starting in scene '{}' (content {}, data {})", scene, contentRoot, dataDir);
     engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Single);
 
+    // A windowed game honours the frame pacing behaviours ask for: vertical sync on or off, and a target
+    // frame rate reached by sleeping when vertical sync is off. Screenshot and headless runs go flat out.
+    const bool paced = !options->headless && !options->screenshotFile;
+    int appliedVSync = -1;
+    auto frameStart = std::chrono::steady_clock::now();
     while (!engine::Engine::quitRequested()) {
         if (options->frames && engine::Time::frameCount() >= *options->frames) break;
         engine::Engine::Step();
+        if (!paced) continue;
+        if (engine::Window* w = engine::RenderRuntime::window();
+            w && appliedVSync != FrameRateSettings::vSyncCount()) {
+            appliedVSync = FrameRateSettings::vSyncCount();
+            w->SetVSync(appliedVSync > 0);
+        }
+        int target = FrameRateSettings::targetFrameRate();
+        if (FrameRateSettings::vSyncCount() == 0 && target > 0)
+            std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
+        frameStart = std::chrono::steady_clock::now();
     }
 
     std::string loaded;

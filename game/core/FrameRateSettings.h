@@ -1,7 +1,7 @@
 #pragma once
-// The frame pacing the game asks for: a vertical-sync count and a target frame rate. The engine has no
-// frame-rate cap of its own yet, so these are requests for the game loop to honour (sleep to reach the
-// target when vertical sync is 0); behaviours set them, the loop reads them.
+// The frame pacing the game asks for: a vertical-sync count and a target frame rate. Behaviours set them;
+// the windowed game loop (app/main.cpp) applies vertical sync and, when it is off, sleeps to reach the
+// target.
 
 class FrameRateSettings {
   public:
