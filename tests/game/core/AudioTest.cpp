@@ -31,26 +31,16 @@
 #include "game/core/audio/SimpleAudio.h"
 #include "game/core/audio/SoundRepeater.h"
 #include "game/core/pool/PoolManager.h"
+#include "tests/support/ContentHelpers.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-void AddContent(const std::string& path, const std::string& text) {
-    ContentErrors errors;
-    ContentDatabase::AddFile(path, text, errors);
-    for (const auto& e : errors)
-        ADD_FAILURE() << e.ToString();
-}
+using testsupport::AddContent;
 
-Scene LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive) {
-    auto op = SceneManager::LoadSceneAsync(name, mode);
-    for (int i = 0; i < 10 && !op->isDone(); ++i)
-        Engine::Step();
-    EXPECT_TRUE(op->isDone() && !op->failed()) << name;
-    return op->scene();
-}
+using testsupport::LoadScene;
 
 void UnloadScene(const std::string& name) {
     auto op = SceneManager::UnloadSceneAsync(name);

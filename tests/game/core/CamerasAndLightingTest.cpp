@@ -18,17 +18,13 @@
 #include "engine/render/RenderSettings.h"
 #include "game/core/CamerasManager.h"
 #include "game/core/LightingSceneManager.h"
+#include "tests/support/ContentHelpers.h"
 
 using namespace engine;
 
 namespace {
 
-void AddContent(const std::string& path, const std::string& text) {
-    ContentErrors errors;
-    ContentDatabase::AddFile(path, text, errors);
-    for (const auto& e : errors)
-        ADD_FAILURE() << e.ToString();
-}
+using testsupport::AddContent;
 
 void LoadScene(const std::string& name) {
     auto op = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);

@@ -13,6 +13,7 @@
 #include "game/core/pool/QueuePool.h"
 #include "game/core/pool/SlotsProvider.h"
 #include "game/core/pool/TakeReturnPool.h"
+#include "tests/support/ContentHelpers.h"
 
 using namespace engine;
 
@@ -38,12 +39,7 @@ ENGINE_REGISTER(MarkerSlots, "GenericTest.MarkerSlots") {}
 
 namespace {
 
-void AddContent(const std::string& path, const std::string& text) {
-    ContentErrors errors;
-    ContentDatabase::AddFile(path, text, errors);
-    for (const auto& e : errors)
-        ADD_FAILURE() << e.ToString();
-}
+using testsupport::AddContent;
 
 void LoadScene(const std::string& name) {
     auto op = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);

@@ -19,6 +19,7 @@
 #include "game/core/combat/DestroyOnDeath.h"
 #include "game/core/combat/HealthController.h"
 #include "game/core/combat/HealthControllerEvents.h"
+#include "tests/support/ContentHelpers.h"
 
 using namespace engine;
 
@@ -51,12 +52,7 @@ struct EventLog {
     void Add(const std::string& s) { text += (text.empty() ? "" : " ") + s; }
 };
 
-void AddContent(const std::string& path, const std::string& text) {
-    ContentErrors errors;
-    ContentDatabase::AddFile(path, text, errors);
-    for (const auto& e : errors)
-        ADD_FAILURE() << e.ToString();
-}
+using testsupport::AddContent;
 
 // Loads the objects as a scene and runs its first frame.
 void LoadScene(const std::string& name, const std::string& objects) {

@@ -13,6 +13,7 @@
 #include "game/core/state/AToggleableDisabled.h"
 #include "game/core/state/AToggleableEnabled.h"
 #include "game/core/state/AToggleableEvents.h"
+#include "tests/support/ContentHelpers.h"
 
 using namespace engine;
 
@@ -234,12 +235,7 @@ TEST(ToggleModel, ListenerVotingInsideANotificationReEnters) {
 }
 
 namespace {
-void AddContent(const std::string& path, const std::string& text) {
-    ContentErrors errors;
-    ContentDatabase::AddFile(path, text, errors);
-    for (const auto& e : errors)
-        ADD_FAILURE() << e.ToString();
-}
+using testsupport::AddContent;
 void LoadScene(const std::string& name) {
     auto op = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
     for (int i = 0; i < 5 && !op->isDone(); ++i)

@@ -15,32 +15,17 @@
 #include "game/core/SimpleActivator.h"
 #include "game/core/pool/PoolManager.h"
 #include "game/core/pool/SimplePoolEntry.h"
+#include "tests/support/ContentHelpers.h"
 
 using namespace engine;
 
 namespace {
 
-void AddContent(const std::string& path, const std::string& text) {
-    ContentErrors errors;
-    ContentDatabase::AddFile(path, text, errors);
-    for (const auto& e : errors)
-        ADD_FAILURE() << e.ToString();
-}
+using testsupport::AddContent;
 
-Scene LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive) {
-    auto op = SceneManager::LoadSceneAsync(name, mode);
-    for (int i = 0; i < 10 && !op->isDone(); ++i)
-        Engine::Step();
-    EXPECT_TRUE(op->isDone() && !op->failed()) << name;
-    return op->scene();
-}
+using testsupport::LoadScene;
 
-GameObject* Template(const std::string& path) {
-    std::string error;
-    GameObject* t = ContentDatabase::FindTemplate(path, error);
-    EXPECT_TRUE(t) << error;
-    return t;
-}
+using testsupport::Template;
 
 class TypedPoolTest : public ::testing::Test {
   protected:
