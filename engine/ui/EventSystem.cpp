@@ -45,6 +45,22 @@ I* FindHandler(GameObject* from, GameObject** owner = nullptr) {
 }
 
 template <class F>
+void Deliver(const char* what, F&& f);
+
+// Press, release and click reach every handler on the object that takes them, in component order, so
+// a colour effect and a button on one object both hear the press.
+template <class I, class F>
+void DeliverToAll(GameObject* owner, const char* what, F&& call) {
+    if (!owner) return;
+    const auto& comps = owner->components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<I*>(c)) Deliver(what, [&] { call(h); });
+    }
+}
+
+template <class F>
 void Deliver(const char* what, F&& f) {
     try {
         f();
@@ -127,8 +143,9 @@ void EventSystem::Process(int pointerId, Vector2 position, bool pressed) {
         GameObject* downOwner = nullptr;
         GameObject* clickOwner = nullptr;
         GameObject* dragOwner = nullptr;
-        if (auto* h = FindHandler<IPointerDownHandler>(over, &downOwner))
-            Deliver("OnPointerDown", [&] { h->OnPointerDown(e); });
+        if (FindHandler<IPointerDownHandler>(over, &downOwner))
+            DeliverToAll<IPointerDownHandler>(downOwner, "OnPointerDown",
+                                              [&](IPointerDownHandler* h) { h->OnPointerDown(e); });
         FindHandler<IPointerClickHandler>(over, &clickOwner);
         FindHandler<IDragHandler>(over, &dragOwner);
         e.pointerPress = downOwner ? downOwner : clickOwner;
@@ -149,14 +166,18 @@ void EventSystem::Process(int pointerId, Vector2 position, bool pressed) {
         if (drag && e.dragging)
             if (auto* h = FindHandler<IDragHandler>(drag)) Deliver("OnDrag", [&] { h->OnDrag(e); });
     } else if (!pressed && s.pressed) {
-        if (GameObject* press = e.pointerPress.get())
-            if (auto* h = FindHandler<IPointerUpHandler>(press))
-                Deliver("OnPointerUp", [&] { h->OnPointerUp(e); });
+        if (GameObject* press = e.pointerPress.get()) {
+            GameObject* upOwner = nullptr;
+            if (FindHandler<IPointerUpHandler>(press, &upOwner))
+                DeliverToAll<IPointerUpHandler>(upOwner, "OnPointerUp",
+                                                [&](IPointerUpHandler* h) { h->OnPointerUp(e); });
+        }
         GameObject* clickOwner = nullptr;
         auto* click = FindHandler<IPointerClickHandler>(over, &clickOwner);
         if (click && e.eligibleForClick && s.clickTarget && clickOwner == s.clickTarget.get()) {
             ++e.clickCount;
-            Deliver("OnPointerClick", [&] { click->OnPointerClick(e); });
+            DeliverToAll<IPointerClickHandler>(clickOwner, "OnPointerClick",
+                                               [&](IPointerClickHandler* h) { h->OnPointerClick(e); });
         }
         if (e.dragging)
             if (GameObject* drag = e.pointerDrag.get())

@@ -46,16 +46,14 @@ void PressedBtn::OnPointerExit(PointerEventData&) {
     if (engine::Button* b = FindButton()) Paint(b->colors.normalColor);
 }
 
-void PressedBtn::OnPointerDown(PointerEventData& e) {
+void PressedBtn::OnPointerDown(PointerEventData&) {
     engine::Button* b = FindButton();
     if (!b) return;
     Paint(b->colors.pressedColor);
-    if (b->isActiveAndEnabled()) b->OnPointerDown(e);
 }
 
-void PressedBtn::OnPointerUp(PointerEventData& e) {
+void PressedBtn::OnPointerUp(PointerEventData&) {
     engine::Button* b = FindButton();
     if (!b) return;
     Paint(b->colors.highlightedColor);
-    if (b->isActiveAndEnabled()) b->OnPointerUp(e);
 }

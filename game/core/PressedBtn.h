@@ -2,11 +2,8 @@
 // Tints a button's child images and text labels along with the button: the button's highlighted colour
 // while the pointer is over it or released on it, its pressed colour while pressed, and its normal
 // colour once the pointer leaves. The children are collected on the first frame (when there are any);
-// the button's own graphic is left to the button's own transition.
-//
-// The event system gives a press and a release to the first handler on an object only, so list this
-// component before the Button: it passes both on to the button, which then still shows its own pressed
-// state. Entering and leaving reach every handler.
+// the button's own graphic is left to the button's own transition. Every pointer event reaches both this
+// component and the button on the same object, whatever their order.
 
 #include <vector>
 

@@ -128,3 +128,26 @@ TEST(UIEvents, PressAndReleaseOnDifferentElementsIsNoClick) {
                   Heard().end());
     EXPECT_EQ(Heard(), (std::vector<std::string>{"Button.down"}));
 }
+
+namespace {
+// A second receiver of presses and clicks on the same object as a Clickable.
+class AlsoListens : public Behaviour,
+                    public IPointerDownHandler,
+                    public IPointerUpHandler,
+                    public IPointerClickHandler {
+    ENGINE_CLASS(AlsoListens, Behaviour)
+  public:
+    void OnPointerDown(PointerEventData&) override { Heard().push_back("also.down"); }
+    void OnPointerUp(PointerEventData&) override { Heard().push_back("also.up"); }
+    void OnPointerClick(PointerEventData&) override { Heard().push_back("also.click"); }
+};
+ENGINE_REGISTER(AlsoListens, "Test.AlsoListens") {}
+}  // namespace
+
+TEST(UIEvents, EveryHandlerOnTheObjectHearsPressReleaseAndClick) {
+    Load();
+    GameObject::Find("Button")->AddComponent<AlsoListens>();
+    Click({580, 270});
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"Button.down", "also.down", "also.up", "Button.click",
+                                                 "also.click"}));
+}
