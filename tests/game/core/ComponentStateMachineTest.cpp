@@ -9,21 +9,14 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/StaticReset.h"
 #include "game/core/state/StateController.h"
+#include "tests/support/TestLog.h"
 
 using namespace engine;
 
 namespace csmtest {
 
-std::vector<std::string>& Log() {
-    static std::vector<std::string> log;
-    return log;
-}
-std::string Joined() {
-    std::string s;
-    for (const auto& l : Log())
-        s += (s.empty() ? "" : " ") + l;
-    return s;
-}
+using testsupport::Joined;
+using testsupport::Log;
 
 // Logs entry and exit under a label.
 class LoggedState : public StateBase {

@@ -13,21 +13,14 @@
 #include "game/core/events/EventManager.h"
 #include "game/core/events/EventReceiver.h"
 #include "game/core/events/EventSender.h"
+#include "tests/support/TestLog.h"
 
 using namespace engine;
 
 namespace bustest {
 
-std::vector<std::string>& Log() {
-    static std::vector<std::string> log;
-    return log;
-}
-std::string Joined() {
-    std::string s;
-    for (const auto& l : Log())
-        s += (s.empty() ? "" : " ") + l;
-    return s;
-}
+using testsupport::Joined;
+using testsupport::Log;
 
 // The handlers the receivers' entries are bound to.
 class Target : public Behaviour {

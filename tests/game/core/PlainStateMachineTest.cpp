@@ -10,21 +10,14 @@
 #include "engine/core/StaticReset.h"
 #include "engine/log/LogCapture.h"
 #include "game/core/state/StateMachineContext.h"
+#include "tests/support/TestLog.h"
 
 using namespace engine;
 
 namespace psmtest {
 
-std::vector<std::string>& Log() {
-    static std::vector<std::string> log;
-    return log;
-}
-std::string Joined() {
-    std::string s;
-    for (const auto& l : Log())
-        s += (s.empty() ? "" : " ") + l;
-    return s;
-}
+using testsupport::Joined;
+using testsupport::Log;
 
 class TestContext : public StateMachineContext {
     ENGINE_CLASS(TestContext, StateMachineContext)
