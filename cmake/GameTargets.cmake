@@ -54,6 +54,11 @@ endfunction()
 
 # game_link(<executable> <our libs>...): links the libraries' objects and usage requirements.
 function(game_link target)
+    get_target_property(linked ${target} GAME_LINKED)
+    if(GAME_SANITIZE AND NOT linked)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+    endif()
+    set_target_properties(${target} PROPERTIES GAME_LINKED ON)
     _game_closure(all ${ARGN})
     foreach(lib IN LISTS all)
         target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -372,7 +373,7 @@ TEST_F(RenderingTest, QualityLevelSetsTheInternalResolution) {
 TEST_F(RenderingTest, ScreenshotWritesThePixelsToPng) {
     camera.backgroundColor = Color{0.2f, 0.4f, 0.6f, 1.0f};
     const Image image = Draw();
-    const std::string path = ::testing::TempDir() + "render_screenshot.png";
+    const std::string path = ::testing::TempDir() + "render_screenshot-" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(device_->SaveScreenshot(path));
     const Image loaded = Image::Load(path);
     std::remove(path.c_str());
