@@ -36,6 +36,18 @@ function(game_library)
     set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES ${GL_NAME})
 endfunction()
 
+# game_area_libraries(<subsystem> <area>...): one library game_<subsystem>_<area> per area folder.
+# The game's subsystems call each other both ways (a weapon fires for the player and for an NPC, the
+# wand grabs NPCs that report to the sandbox registry), and CMake allows no cycles between OBJECT
+# libraries, so an area library depends only on game_core and the engine; an executable or test lists
+# every area it uses.
+function(game_area_libraries subsystem)
+    foreach(area IN LISTS ARGN)
+        game_library(NAME game_${subsystem}_${area} DIR ${CMAKE_CURRENT_SOURCE_DIR}/${area}
+            DEPS game_core engine_physics engine_nav engine_anim engine_sdk engine_vehicle)
+    endforeach()
+endfunction()
+
 function(_game_closure out)
     set(seen "")
     set(todo ${ARGN})
