@@ -160,6 +160,16 @@ std::optional<Ease> EaseFromName(std::string_view name) {
     return std::nullopt;
 }
 
+const EnumInfo& EngineEnumInfo(Ease) {
+    static const EnumInfo info = [] {
+        EnumInfo built{"Ease", {}, false};
+        for (const auto& [n, e] : kNames)
+            built.values.emplace_back(std::string(n), int64_t(e));
+        return built;
+    }();
+    return info;
+}
+
 std::string_view EaseName(Ease ease) {
     for (const auto& [n, e] : kNames) {
         if (e == ease) return n;

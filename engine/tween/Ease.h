@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/EnumInfo.h"
+
 namespace engine {
 
 enum class Ease : uint8_t {
@@ -46,6 +48,9 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 float EaseValue(Ease ease, float t);
 // Names as written above ("InOutSine"); nullopt for an unknown name.
 std::optional<Ease> EaseFromName(std::string_view name);
+
+// Content names an ease by its name ("OutQuad").
+ENGINE_DECLARE_ENUM(Ease);
 std::string_view EaseName(Ease ease);
 
 }  // namespace engine
