@@ -60,13 +60,21 @@ struct TriggerCase {
 };
 
 TEST_F(Events, TriggerEntersAndExitsOnceForEveryKindOfVisitor) {
-    enum { kFallingBody, kKinematicMove, kTeleport, kController, kStaticTriggerKinematicBody };
+    enum {
+        kFallingBody,
+        kKinematicMove,
+        kTeleport,
+        kController,
+        kStaticTriggerKinematicBody,
+        kPlacedKinematicTrigger
+    };
     const TriggerCase cases[] = {
         {"dynamic body falling through", kFallingBody},
         {"kinematic body moved through", kKinematicMove},
         {"body teleported in and out", kTeleport},
         {"character controller walking through", kController},
         {"kinematic trigger over a static collider", kStaticTriggerKinematicBody},
+        {"kinematic trigger placed step by step over a static collider", kPlacedKinematicTrigger},
     };
     for (const TriggerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +128,18 @@ TEST_F(Events, TriggerEntersAndExitsOnceForEveryKindOfVisitor) {
                 triggerCollider = FirstCollider(trigger);
                 for (int i = 1; i <= 60; ++i) {
                     w.MovePosition(trigger, {-3.0f + 0.1f * i, 0, 0});
+                    count(1);
+                }
+                break;
+            }
+            case kPlacedKinematicTrigger: {
+                // As a transform-driven kinematic body is moved: its pose is set before every step.
+                w.DestroyBody(trigger);
+                visitor = Static({0, 0, 0}, ColliderShape::Box({0.5f, 0.5f, 0.5f}));
+                trigger = Kinematic({-3, 0, 0}, ColliderShape::Sphere(0.2f), true);
+                triggerCollider = FirstCollider(trigger);
+                for (int i = 1; i <= 60; ++i) {
+                    w.SetBodyPose(trigger, {{-3.0f + 0.1f * i, 0, 0}, {}});
                     count(1);
                 }
                 break;

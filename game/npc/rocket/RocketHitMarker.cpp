@@ -1,0 +1,3 @@
+#include "game/npc/rocket/RocketHitMarker.h"
+
+ENGINE_REGISTER(RocketHitMarker, "RocketHitMarker") {}
