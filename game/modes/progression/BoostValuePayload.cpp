@@ -1,0 +1,3 @@
+#include "game/modes/progression/BoostValuePayload.h"
+
+ENGINE_REGISTER(BoostValuePayload, "BoostValuePayload") {}

@@ -1,0 +1,18 @@
+#include "game/modes/sandbox/SpawnIndicator.h"
+
+#include "engine/log/Debug.h"
+
+ENGINE_REGISTER(SpawnIndicator, "SpawnIndicator") {
+    r.Field("_iconImage", &SpawnIndicator::_iconImage);
+    r.Handler("HandleSpawnMeSwitch", &SpawnIndicator::HandleSpawnMeSwitch);
+}
+
+void SpawnIndicator::HandleSpawnMeSwitch(SpawnMeInfo* spawnMe) {
+    engine::UIImage* image = _iconImage.get();
+    if (!image) {
+        engine::Debug::LogError("SpawnIndicator {}: no _iconImage assigned; the selected item is not shown",
+                                DebugPath());
+        return;
+    }
+    image->sprite = spawnMe ? engine::Ref<engine::Sprite>(spawnMe->Icon()) : engine::Ref<engine::Sprite>();
+}
