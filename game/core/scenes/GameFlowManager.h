@@ -2,6 +2,7 @@
 // The game-level scene operations (menu, default sandbox, a named scene, restart) and the pause switch of
 // the time scale. Every scene change resets the time scale to 1 and shows the loading panel first.
 
+#include <functional>
 #include <string>
 
 class GameFlowManager {
@@ -16,5 +17,6 @@ public:
     static void LoadScene(const std::string& sceneName);
 
 private:
-    static void ChangeScene(const std::string& sceneName);
+    // False when the scene is not in the content (nothing changes then).
+    static bool ChangeScene(const std::string& sceneName, const std::function<void()>& beforeLoad = {});
 };

@@ -1,0 +1,3 @@
+#include "game/npc/attack/StaticMovement.h"
+
+ENGINE_REGISTER(MyNpc::StaticMovement, "MyNpc.StaticMovement") {}

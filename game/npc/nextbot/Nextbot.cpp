@@ -1,0 +1,123 @@
+#include "game/npc/nextbot/Nextbot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/log/Debug.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/events/EventManager.h"
+#include "game/npc/nextbot/DeadNextbotState.h"
+#include "game/npc/nextbot/IdleNextbotState.h"
+#include "game/npc/nextbot/RequiredCompanion.h"
+
+ENGINE_REGISTER(Nextbot, "Nextbot") {
+    r.Field("_spriteRenderer", &Nextbot::_spriteRenderer);
+    r.Field("_audioPlayer", &Nextbot::_audioPlayer);
+    r.Field("_deathEvent", &Nextbot::_deathEvent);
+    r.Field("nextbotExpUI", &Nextbot::nextbotExpUI);
+    r.Field("killAudioClip", &Nextbot::killAudioClip);
+}
+
+NextbotAttack* Nextbot::Attack() {
+    return RequiredCompanion(*this, _attack);
+}
+
+::Chaser* Nextbot::Chaser() {
+    if (!_chaser) _chaser = GetComponent<::Chaser>();
+    return _chaser.get();
+}
+
+NextbotMovement* Nextbot::Movement() {
+    return RequiredCompanion(*this, _movement);
+}
+
+StateController* Nextbot::States() {
+    return RequiredCompanion(*this, _states);
+}
+
+HealthController* Nextbot::Health() {
+    return RequiredCompanion(*this, _health);
+}
+
+engine::Collider* Nextbot::MainCollider() {
+    if (!_mainCollider) _mainCollider = GetComponentInChildren<engine::Collider>();
+    return _mainCollider.get();
+}
+
+void Nextbot::Init(engine::Vector3 startPosition, NextbotInfo* info, float speed) {
+    if (!info) {
+        engine::Debug::LogError("{}: Nextbot.Init needs a NextbotInfo", DebugPath());
+        return;
+    }
+    if (engine::SpriteRenderer* sprite = _spriteRenderer.get())
+        sprite->sprite = info->Image();
+    else
+        engine::Debug::LogError("{}: Nextbot has no _spriteRenderer to show its picture", DebugPath());
+    if (AudioPlayer3D* player = _audioPlayer.get()) player->Play(info->Sound());
+    Health()->Init(float(info->MaxHp()));
+    Movement()->Warp(startPosition);
+    Movement()->SetSpeed(speed);
+    if (engine::Collider* collider = MainCollider()) collider->SetEnabled(true);
+    Revive();
+}
+
+void Nextbot::Revive() {
+    // A death that had not finished tipping must not hand the revived nextbot back to its pool.
+    _deathSequence.Kill();
+    States()->SwitchState<IdleNextbotState>();
+    Health()->Reset();
+    transform()->SetRotation(engine::Quaternion::identity());
+    if (engine::SpriteRenderer* sprite = _spriteRenderer.get()) {
+        engine::Transform* t = sprite->transform();
+        t->SetRotation(engine::Quaternion::identity());
+        for (int i = t->childCount() - 1; i >= 0; --i)
+            engine::Destroy(t->GetChild(i)->gameObject());
+    }
+}
+
+void Nextbot::FirstFrameStep() {
+    AToggleableEnabled::FirstFrameStep();
+    Health()->DeathEvent.Add(this, &Nextbot::OnDeath);
+    if (IsEnabled()) States()->SwitchState<IdleNextbotState>();
+    Health()->Init(kFirstFrameHp);
+}
+
+void Nextbot::OnStateChanged(bool isEnabledNewState) {
+    if (Health()->IsDeath()) return;
+    AToggleableEnabled::OnStateChanged(isEnabledNewState);
+    if (isEnabledNewState) {
+        States()->SwitchState<IdleNextbotState>();
+        return;
+    }
+    States()->ForceRemoveCurrentState();
+    Movement()->Stop();
+    Movement()->Disable();
+}
+
+void Nextbot::OnDeath() {
+    if (AudioPlayer3D* player = _audioPlayer.get()) player->Stop();
+    if (engine::Collider* collider = MainCollider()) collider->SetEnabled(false);
+    States()->SwitchState<DeadNextbotState>();
+
+    // Tip over, lie a while, then back to the pool (which deactivates the object).
+    _deathSequence = engine::TweenSequence();
+    if (engine::SpriteRenderer* sprite = _spriteRenderer.get()) {
+        engine::Transform* t = sprite->transform();
+        const engine::Vector3 euler = t->eulerAngles();
+        _deathSequence.Append(
+            engine::TweenRotate(t, engine::Vector3{kDeathTilt, euler.y, euler.z}, kDeathTiltDuration));
+    } else {
+        _deathSequence.AppendInterval(kDeathTiltDuration);
+    }
+    if (!_poolEntry) _poolEntry = GetComponent<PoolEntry>();
+    engine::Ref<PoolEntry> entry = _poolEntry;
+    _deathSequence.AppendInterval(kDeathLieDuration).AppendCallback([entry] {
+        if (PoolEntry* e = entry.get()) e->Kill();
+    });
+    _deathSequence.SetTarget(engine::TweenTargetOf(this));
+
+    if (_deathEvent) EventManager::SendEvent(_deathEvent.get());
+    if (AddExpUI* expUI = nextbotExpUI.get()) expUI->Show();
+    if (AudioManager* audio = AudioManager::Instance.get(); audio && killAudioClip)
+        audio->PlaySound(killAudioClip.get());
+}

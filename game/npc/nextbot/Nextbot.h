@@ -1,0 +1,77 @@
+#pragma once
+// A flat sprite enemy that runs over the navigation mesh at the nearest target on the player's side and
+// hurts it by touch. Nextbots come from the pool of kind Nextbot and live many lives: Init prepares one
+// for a new life, death tips the sprite over and hands the object back to its pool 2.5 s later.
+//
+// The AI is a four-state machine (idle, chasing, attack, dead) on the StateController beside it. The
+// nextbot is a toggle whose "on" means the AI runs: switched off (the wand holding it, say) it drops its
+// state and stands still until switched on again, when it starts from idle. A dead nextbot ignores the
+// toggle.
+//
+// The template carries, beside this: StateController, NextbotAttack, a ChaserWithHealth following the
+// HealthController, NextbotMovement with a NavMeshAgent, PoolEntry, a collider, and a CombatTarget of the
+// enemy side with a DamageHandler (the spawners count nextbots through it; hits arrive through it).
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/core/audio/AudioClipSO.h"
+#include "game/core/audio/AudioPlayer3D.h"
+#include "game/core/combat/Chaser.h"
+#include "game/core/combat/HealthController.h"
+#include "game/core/events/EventInfo.h"
+#include "game/core/pool/PoolEntry.h"
+#include "game/core/state/AToggleableEnabled.h"
+#include "game/core/state/StateController.h"
+#include "game/modes/progression/AddExpUI.h"
+#include "game/npc/nextbot/NextbotAttack.h"
+#include "game/npc/nextbot/NextbotInfo.h"
+#include "game/npc/nextbot/NextbotMovement.h"
+
+class Nextbot : public AToggleableEnabled {
+    ENGINE_CLASS(Nextbot, AToggleableEnabled)
+
+  public:
+    static constexpr float kBaseSpeed = 3.5f;
+    static constexpr float kFirstFrameHp = 100;
+    static constexpr float kDeathTilt = -89;           // degrees about the sprite's x axis
+    static constexpr float kDeathTiltDuration = 0.5f;  // seconds of game time
+    static constexpr float kDeathLieDuration = 2;      // then back to the pool
+
+    // Content.
+    engine::Ref<engine::SpriteRenderer> _spriteRenderer;  // its transform tips over at death
+    engine::Ref<AudioPlayer3D> _audioPlayer;
+    engine::Ref<EventInfo> _deathEvent;
+    engine::Ref<AddExpUI> nextbotExpUI;
+    engine::Ref<AudioClipSO> killAudioClip;
+
+    // Prepares a pooled nextbot for a new life at startPosition, as a nextbot of the given kind running at
+    // speed, and revives it into idle.
+    void Init(engine::Vector3 startPosition, NextbotInfo* info, float speed);
+
+    NextbotAttack* Attack();
+    ::Chaser* Chaser();
+    NextbotMovement* Movement();
+    StateController* States();
+    HealthController* Health();
+
+  protected:
+    void FirstFrameStep() override;
+    void OnStateChanged(bool isEnabledNewState) override;
+
+  private:
+    void Revive();
+    void OnDeath();
+    engine::Collider* MainCollider();
+
+    engine::Ref<StateController> _states;
+    engine::Ref<NextbotAttack> _attack;
+    engine::Ref<::Chaser> _chaser;
+    engine::Ref<NextbotMovement> _movement;
+    engine::Ref<HealthController> _health;
+    engine::Ref<PoolEntry> _poolEntry;
+    engine::Ref<engine::Collider> _mainCollider;
+    engine::Sequence _deathSequence;
+};

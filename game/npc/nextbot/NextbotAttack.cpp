@@ -1,0 +1,3 @@
+#include "game/npc/nextbot/NextbotAttack.h"
+
+ENGINE_REGISTER(NextbotAttack, "NextbotAttack") {}

@@ -1,0 +1,57 @@
+#pragma once
+// One spawn of a pooled enemy, as the nextbot and toilet spawners make it: an object from the typed pool,
+// whose NPC component (TNpc) is started at a spawn point drawn uniformly, as a kind (TInfo) drawn
+// uniformly, at the given speed, through TNpc::Init(position, info, speed).
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+#include "game/core/pool/PoolEntry.h"
+#include "game/core/pool/PoolManager.h"
+
+namespace PooledSpawning {
+
+// False, with an error naming the spawner and the list, when either list is empty (nothing can be drawn).
+template <class TInfo>
+bool CanSpawn(const engine::Component& spawner, const std::vector<engine::Ref<engine::Transform>>& points,
+              const std::vector<engine::Ref<TInfo>>& infos, std::string_view infosName) {
+    if (!points.empty() && !infos.empty()) return true;
+    engine::Debug::LogError("{}: nothing can be spawned: {} is empty", spawner.DebugPath(),
+                            points.empty() ? std::string_view("_spawnPoints") : infosName);
+    return false;
+}
+
+// The started NPC, or null (logged) when the pool gives none or a drawn entry is missing; a pooled object
+// that cannot be started goes straight back to its pool. The lists must not be empty (CanSpawn).
+template <class TNpc, class TInfo>
+TNpc* SpawnOne(const engine::Component& spawner, PoolType poolType,
+               const std::vector<engine::Ref<engine::Transform>>& points,
+               const std::vector<engine::Ref<TInfo>>& infos, float speed) {
+    IPoolObject* pooled = PoolManager::SpawnObject(poolType);
+    if (!pooled) return nullptr;
+    auto* entry = dynamic_cast<PoolEntry*>(pooled);
+    TNpc* npc = entry ? entry->template GetComponent<TNpc>() : nullptr;
+    if (!npc) {
+        engine::Debug::LogError("{}: the {} pool's objects need a PoolEntry and a {}", spawner.DebugPath(),
+                                PoolTypeName(poolType), engine::detail::ClassNameOf<TNpc>());
+        return nullptr;
+    }
+    engine::Transform* point = points[engine::Random::Range(0, int(points.size()))].get();
+    TInfo* info = infos[engine::Random::Range(0, int(infos.size()))].get();
+    if (!point || !info) {
+        engine::Debug::LogError("{}: a drawn {} entry is empty", spawner.DebugPath(),
+                                point ? engine::detail::ClassNameOf<TInfo>() : std::string("spawn point"));
+        entry->Kill();
+        return nullptr;
+    }
+    npc->Init(point->position(), info, speed);
+    return npc;
+}
+
+}  // namespace PooledSpawning

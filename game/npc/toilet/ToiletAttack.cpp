@@ -1,0 +1,3 @@
+#include "game/npc/toilet/ToiletAttack.h"
+
+ENGINE_REGISTER(ToiletAttack, "ToiletAttack") {}

@@ -1,0 +1,3 @@
+#include "game/npc/toilet/ToiletMovement.h"
+
+ENGINE_REGISTER(ToiletMovement, "ToiletMovement") {}

@@ -1,0 +1,3 @@
+#include "game/player/kit/CharacterBehaviour.h"
+
+ENGINE_REGISTER(Vellorin::Skelvane::CharacterBehaviour, "Vellorin.Skelvane.CharacterBehaviour") {}

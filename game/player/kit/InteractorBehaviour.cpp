@@ -1,0 +1,3 @@
+#include "game/player/kit/InteractorBehaviour.h"
+
+ENGINE_REGISTER(Vellorin::Skelvane::InteractorBehaviour, "Vellorin.Skelvane.InteractorBehaviour") {}

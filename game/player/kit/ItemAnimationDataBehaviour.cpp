@@ -1,0 +1,4 @@
+#include "game/player/kit/ItemAnimationDataBehaviour.h"
+
+ENGINE_REGISTER(Vellorin::Skelvane::ItemAnimationDataBehaviour,
+                "Vellorin.Skelvane.ItemAnimationDataBehaviour") {}

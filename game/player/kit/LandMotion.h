@@ -1,0 +1,39 @@
+#pragma once
+// Plays the current stance's landing curves from the moment the player lands.
+
+#include "engine/core/Ref.h"
+#include "game/player/kit/ACurves.h"
+#include "game/player/kit/Motion.h"
+#include "game/player/kit/MotionType.h"
+#include "game/player/kit/Spring.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Vellorin::Skelvane {
+
+class FeelManager;
+class MovementBehaviour;
+
+class LandMotion : public Motion {
+    ENGINE_CLASS(LandMotion, Motion)
+
+  public:
+    engine::Ref<FeelManager> feelManager;
+    engine::Ref<MovementBehaviour> movementBehaviour;
+    engine::Ref<engine::Animator> characterAnimator;
+    MotionType motionType = MotionType::Camera;
+
+    void Tick() override;
+    engine::Vector3 GetLocation() override;
+    engine::Vector3 GetEulerAngles() override;
+
+  private:
+    Spring springLocation;
+    Spring springRotation;
+    engine::Ref<ACurves> playedCurves;
+    float landingTime = 0.0f;  // game time
+};
+
+}  // namespace Vellorin::Skelvane

@@ -1,0 +1,3 @@
+#include "game/player/kit/LaserBehaviour.h"
+
+ENGINE_REGISTER(Vellorin::Skelvane::LaserBehaviour, "Vellorin.Skelvane.LaserBehaviour") {}

@@ -1,0 +1,3 @@
+#include "game/player/kit/PassesProjectilesThrough.h"
+
+ENGINE_REGISTER(PassesProjectilesThrough, "PassesProjectilesThrough") {}
