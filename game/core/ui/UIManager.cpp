@@ -15,7 +15,8 @@ void UIManager::Awake() {
     Instance = this;
     for (PanelUI* panel : GetComponentsInChildren<PanelUI>(true)) {
         const ClassInfo* cls = &panel->GetClass();
-        auto same = std::find_if(_panels.begin(), _panels.end(), [&](const Entry& e) { return e.cls == cls; });
+        auto same =
+            std::find_if(_panels.begin(), _panels.end(), [&](const Entry& e) { return e.cls == cls; });
         if (same != _panels.end()) {
             // One panel per class; a second one is left out, and the panels after it still register.
             Debug::LogError("Two panels of class {}: '{}' is registered, '{}' is left out", cls->name(),
@@ -63,7 +64,9 @@ Routine UIManager::WaitAndShow(float delaySec) {
     }
 }
 
-void UIManager::OnHide(PanelUI* panel) { std::erase(_activePanels, Ref<PanelUI>(panel)); }
+void UIManager::OnHide(PanelUI* panel) {
+    std::erase(_activePanels, Ref<PanelUI>(panel));
+}
 
 std::vector<PanelUI*> UIManager::activePanels() const {
     std::vector<PanelUI*> out;
@@ -72,4 +75,6 @@ std::vector<PanelUI*> UIManager::activePanels() const {
     return out;
 }
 
-ENGINE_ON_TEST_RESET() { UIManager::Instance.reset(); }
+ENGINE_ON_TEST_RESET() {
+    UIManager::Instance.reset();
+}

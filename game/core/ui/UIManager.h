@@ -11,7 +11,7 @@
 class UIManager : public engine::Behaviour {
     ENGINE_CLASS(UIManager, engine::Behaviour)
 
-public:
+  public:
     static engine::Ref<UIManager> Instance;
 
     template <class T>
@@ -36,16 +36,24 @@ public:
     T* GetPanel() {
         return static_cast<T*>(Lookup(T::StaticClass()));
     }
+    // The first registered panel that implements interface I, for code below the screens that cannot
+    // name the panel's class; null when there is none.
+    template <class I>
+    I* FindPanelWith() const {
+        for (const Entry& e : _panels)
+            if (auto* found = dynamic_cast<I*>(e.panel.get())) return found;
+        return nullptr;
+    }
 
     // A panel hid itself: it leaves the list of shown panels.
     void OnHide(PanelUI* panel);
     // The shown panels, in the order they were shown.
     std::vector<PanelUI*> activePanels() const;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     // Throws (ending the calling step) after logging, when no panel of that class is registered.
     PanelUI* Lookup(const engine::ClassInfo& cls) const;
     void ShowPanelInternal(PanelUI* panel);
