@@ -10,5 +10,8 @@ void StateBase::OnStart(StateController* controller) {
 }
 
 void StateBase::OnEnd() {
+    // Switched off at once: a state that has ended gets no more updates or callbacks in the frame that
+    // remains before its component is destroyed.
+    engine::Behaviour::SetEnabled(false);
     engine::Destroy(this);
 }

@@ -13,7 +13,8 @@ class StateBase : public engine::Behaviour {
   public:
     // Entry: the base stores the controller; overrides call the base first, then do their entry work.
     virtual void OnStart(StateController* controller);
-    // Exit: the base destroys this component (at the end of the frame); overrides do their exit work first.
+    // Exit: the base switches this component off and destroys it (at the end of the frame); overrides do
+    // their exit work first.
     virtual void OnEnd();
 
   protected:

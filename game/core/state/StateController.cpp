@@ -3,6 +3,9 @@
 ENGINE_REGISTER(StateController, "StateController") {}
 
 void StateController::ForceRemoveCurrentState() {
-    if (StateBase* current = _state.get()) engine::Destroy(current);
+    if (StateBase* current = _state.get()) {
+        current->engine::Behaviour::SetEnabled(false);
+        engine::Destroy(current);
+    }
     _state.reset();
 }

@@ -70,6 +70,21 @@ void IdleState::Update() {
     Log().push_back("Idle.afterSwitch");
 }
 
+// Another component of the NPC that moves its machine on from its own Update (a toggle, a hit).
+class Switcher : public Behaviour {
+    ENGINE_CLASS(Switcher, Behaviour)
+  public:
+    bool fire = false;
+
+  protected:
+    void Update() override {
+        if (!fire) return;
+        fire = false;
+        GetComponent<StateController>()->SwitchState<ChaseState>();
+    }
+};
+
+ENGINE_REGISTER(Switcher, "CsmTest.Switcher") {}
 ENGINE_REGISTER(LoggedState, "CsmTest.LoggedState") {}
 ENGINE_REGISTER(IdleState, "CsmTest.IdleState") {}
 ENGINE_REGISTER(ChaseState, "CsmTest.ChaseState") {}
@@ -175,4 +190,17 @@ TEST(ComponentStateMachine, SwitchFromInsideAStateFinishesItsStepAndEndsItsFrame
     Log().clear();
     Engine::Step();
     EXPECT_EQ(Joined(), "Chase.Start Chase.Update") << "the new state gets its first frame next frame";
+}
+
+TEST(ComponentStateMachine, StateEndedByAnotherComponentGetsNoMoreUpdatesThatFrame) {
+    GameObject* npc = GameObject::Create("Npc");
+    auto* switcher = npc->AddComponent<Switcher>();  // updates before the state added after it
+    auto* controller = npc->AddComponent<StateController>();
+    controller->SwitchState<IdleState>();
+    Engine::Step();
+    Log().clear();
+
+    switcher->fire = true;
+    Engine::Step();
+    EXPECT_EQ(Joined(), "Idle.OnEnd Chase.OnStart") << "the ended state's Update does not run after its end";
 }
