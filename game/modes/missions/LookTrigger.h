@@ -1,0 +1,25 @@
+#pragma once
+// Fires on every frame, while its object is active, in which the player's look input is not zero. The
+// player character is looked up once, at initialisation: initialised without one, the trigger never fires.
+
+#include "engine/core/Ref.h"
+#include "game/modes/missions/MyTrigger.h"
+#include "game/player/kit/CharacterBehaviour.h"
+
+namespace MyMissions {
+
+class LookTrigger : public MyTrigger {
+    ENGINE_CLASS(LookTrigger, MyTrigger)
+
+  public:
+    Vellorin::Skelvane::CharacterBehaviour* PlayerCharacter() const { return _playerCharacter.get(); }
+
+  protected:
+    void Init() override;
+    void Update() override;
+
+  private:
+    engine::Ref<Vellorin::Skelvane::CharacterBehaviour> _playerCharacter;
+};
+
+}  // namespace MyMissions
