@@ -8,6 +8,7 @@ ENGINE_REGISTER(SpawnMeInfo, "SpawnMeInfo") {
     r.Field("_spawnHeightOffset", &SpawnMeInfo::_spawnHeightOffset);
     r.Field("_spawnRotationY", &SpawnMeInfo::_spawnRotationY);
     r.Field("_name", &SpawnMeInfo::_name);
+    r.Field("_prefab", &SpawnMeInfo::_prefab);
 }
 
 std::string SpawnMeInfo::Name() const {

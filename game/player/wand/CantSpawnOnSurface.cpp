@@ -1,0 +1,3 @@
+#include "game/player/wand/CantSpawnOnSurface.h"
+
+ENGINE_REGISTER(CantSpawnOnSurface, "CantSpawnOnSurface") {}
