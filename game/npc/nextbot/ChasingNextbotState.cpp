@@ -2,6 +2,7 @@
 
 #include "game/core/state/StateController.h"
 #include "game/npc/nextbot/AttackNextbotState.h"
+#include "game/npc/nextbot/ChaseStep.h"
 #include "game/npc/nextbot/IdleNextbotState.h"
 #include "game/npc/nextbot/Nextbot.h"
 
@@ -9,25 +10,15 @@ ENGINE_REGISTER(ChasingNextbotState, "ChasingNextbotState") {}
 
 void ChasingNextbotState::Update() {
     if (!IsCurrent()) return;
-    Nextbot* main = Main();
-    NextbotAttack* attack = main->Attack();
-    if (!_chasingTarget) {
-        if (CombatTarget* found = attack->GetNearestChaseableTarget()) {
-            _chasingTarget = found;
-            found->AddChaser(main->Chaser());
-        }
-    }
-    CombatTarget* target = _chasingTarget.get();
-    if (!target || target->IsDisabled()) {
-        SwitchState<IdleNextbotState>();
-        return;
-    }
-    const engine::Vector3 position = target->Position();
-    NextbotMovement* movement = main->Movement();
-    movement->SetTarget(position);
-    if (movement->IsTargetReached(position, attack->AttackDistance() + target->GetRadius())) {
-        attack->SetAttackTarget(target);
-        SwitchState<AttackNextbotState>();
+    switch (ChaseStep(*Main(), _chasingTarget, /*switchedOffEndsChase=*/true)) {
+        case ChaseOutcome::Lost:
+            SwitchState<IdleNextbotState>();
+            break;
+        case ChaseOutcome::InReach:
+            SwitchState<AttackNextbotState>();
+            break;
+        case ChaseOutcome::Running:
+            break;
     }
 }
 

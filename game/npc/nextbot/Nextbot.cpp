@@ -4,44 +4,12 @@
 #include "engine/core/Instantiate.h"
 #include "engine/log/Debug.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/audio/AudioManager.h"
-#include "game/core/events/EventManager.h"
 #include "game/npc/nextbot/DeadNextbotState.h"
 #include "game/npc/nextbot/IdleNextbotState.h"
-#include "game/npc/nextbot/RequiredCompanion.h"
 
 ENGINE_REGISTER(Nextbot, "Nextbot") {
     r.Field("_spriteRenderer", &Nextbot::_spriteRenderer);
-    r.Field("_audioPlayer", &Nextbot::_audioPlayer);
-    r.Field("_deathEvent", &Nextbot::_deathEvent);
-    r.Field("nextbotExpUI", &Nextbot::nextbotExpUI);
-    r.Field("killAudioClip", &Nextbot::killAudioClip);
-}
-
-NextbotAttack* Nextbot::Attack() {
-    return RequiredCompanion(*this, _attack);
-}
-
-::Chaser* Nextbot::Chaser() {
-    if (!_chaser) _chaser = GetComponent<::Chaser>();
-    return _chaser.get();
-}
-
-NextbotMovement* Nextbot::Movement() {
-    return RequiredCompanion(*this, _movement);
-}
-
-StateController* Nextbot::States() {
-    return RequiredCompanion(*this, _states);
-}
-
-HealthController* Nextbot::Health() {
-    return RequiredCompanion(*this, _health);
-}
-
-engine::Collider* Nextbot::MainCollider() {
-    if (!_mainCollider) _mainCollider = GetComponentInChildren<engine::Collider>();
-    return _mainCollider.get();
+    NextbotBase::RegisterContent(r);
 }
 
 void Nextbot::Init(engine::Vector3 startPosition, NextbotInfo* info, float speed) {
@@ -53,11 +21,7 @@ void Nextbot::Init(engine::Vector3 startPosition, NextbotInfo* info, float speed
         sprite->sprite = info->Image();
     else
         engine::Debug::LogError("{}: Nextbot has no _spriteRenderer to show its picture", DebugPath());
-    if (AudioPlayer3D* player = _audioPlayer.get()) player->Play(info->Sound());
-    Health()->Init(float(info->MaxHp()));
-    Movement()->Warp(startPosition);
-    Movement()->SetSpeed(speed);
-    if (engine::Collider* collider = MainCollider()) collider->SetEnabled(true);
+    BeginLife(startPosition, *info, speed);
     Revive();
 }
 
@@ -95,8 +59,7 @@ void Nextbot::OnStateChanged(bool isEnabledNewState) {
 }
 
 void Nextbot::OnDeath() {
-    if (AudioPlayer3D* player = _audioPlayer.get()) player->Stop();
-    if (engine::Collider* collider = MainCollider()) collider->SetEnabled(false);
+    SilenceForDeath();
     States()->SwitchState<DeadNextbotState>();
 
     // Tip over, lie a while, then back to the pool (which deactivates the object).
@@ -116,8 +79,5 @@ void Nextbot::OnDeath() {
     });
     _deathSequence.SetTarget(engine::TweenTargetOf(this));
 
-    if (_deathEvent) EventManager::SendEvent(_deathEvent.get());
-    if (AddExpUI* expUI = nextbotExpUI.get()) expUI->Show();
-    if (AudioManager* audio = AudioManager::Instance.get(); audio && killAudioClip)
-        audio->PlaySound(killAudioClip.get());
+    AnnounceDeath();
 }

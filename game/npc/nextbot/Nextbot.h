@@ -14,24 +14,19 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/core/audio/AudioClipSO.h"
-#include "game/core/audio/AudioPlayer3D.h"
-#include "game/core/combat/Chaser.h"
-#include "game/core/combat/HealthController.h"
-#include "game/core/events/EventInfo.h"
 #include "game/core/pool/PoolEntry.h"
 #include "game/core/state/AToggleableEnabled.h"
-#include "game/core/state/StateController.h"
-#include "game/modes/progression/AddExpUI.h"
+#include "game/npc/nextbot/ChaserNpc.h"
 #include "game/npc/nextbot/NextbotAttack.h"
 #include "game/npc/nextbot/NextbotInfo.h"
 #include "game/npc/nextbot/NextbotMovement.h"
 
-class Nextbot : public AToggleableEnabled {
-    ENGINE_CLASS(Nextbot, AToggleableEnabled)
+using NextbotBase = ChaserNpc<AToggleableEnabled, NextbotAttack, NextbotMovement>;
+
+class Nextbot : public NextbotBase {
+    ENGINE_CLASS(Nextbot, NextbotBase)
 
   public:
     static constexpr float kBaseSpeed = 3.5f;
@@ -40,22 +35,12 @@ class Nextbot : public AToggleableEnabled {
     static constexpr float kDeathTiltDuration = 0.5f;  // seconds of game time
     static constexpr float kDeathLieDuration = 2;      // then back to the pool
 
-    // Content.
+    // Content (beside the shared enemy content).
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;  // its transform tips over at death
-    engine::Ref<AudioPlayer3D> _audioPlayer;
-    engine::Ref<EventInfo> _deathEvent;
-    engine::Ref<AddExpUI> nextbotExpUI;
-    engine::Ref<AudioClipSO> killAudioClip;
 
     // Prepares a pooled nextbot for a new life at startPosition, as a nextbot of the given kind running at
     // speed, and revives it into idle.
     void Init(engine::Vector3 startPosition, NextbotInfo* info, float speed);
-
-    NextbotAttack* Attack();
-    ::Chaser* Chaser();
-    NextbotMovement* Movement();
-    StateController* States();
-    HealthController* Health();
 
   protected:
     void FirstFrameStep() override;
@@ -64,14 +49,7 @@ class Nextbot : public AToggleableEnabled {
   private:
     void Revive();
     void OnDeath();
-    engine::Collider* MainCollider();
 
-    engine::Ref<StateController> _states;
-    engine::Ref<NextbotAttack> _attack;
-    engine::Ref<::Chaser> _chaser;
-    engine::Ref<NextbotMovement> _movement;
-    engine::Ref<HealthController> _health;
     engine::Ref<PoolEntry> _poolEntry;
-    engine::Ref<engine::Collider> _mainCollider;
     engine::Sequence _deathSequence;
 };

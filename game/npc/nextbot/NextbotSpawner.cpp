@@ -1,6 +1,5 @@
 #include "game/npc/nextbot/NextbotSpawner.h"
 
-#include "game/core/combat/CombatTargetsHolder.h"
 #include "game/npc/nextbot/Nextbot.h"
 #include "game/npc/nextbot/PooledSpawning.h"
 
@@ -12,18 +11,6 @@ ENGINE_REGISTER(NextbotSpawner, "NextbotSpawner") {
 }
 
 void NextbotSpawner::Update() {
-    const int deficit = _targetCount - CombatTargetsHolder::GetCount(false);
-    if (deficit <= 0) return;
-    if (_spawnPoints.empty() || _nextbotInfos.empty()) {
-        // Reported once: the lists do not change while the level runs.
-        if (!_reportedEmpty) PooledSpawning::CanSpawn(*this, _spawnPoints, _nextbotInfos, "_nextbotInfos");
-        _reportedEmpty = true;
-        return;
-    }
-    for (int i = 0; i < deficit; ++i) {
-        if (_speedMultiply <= 0) _speedMultiply = 1;
-        if (!PooledSpawning::SpawnOne<Nextbot>(*this, PoolType::Nextbot, _spawnPoints, _nextbotInfos,
-                                               _speedMultiply * Nextbot::kBaseSpeed))
-            return;
-    }
+    PooledSpawning::KeepEnemySideAt<Nextbot>(*this, PoolType::Nextbot, _targetCount, _spawnPoints,
+                                             _nextbotInfos, "_nextbotInfos", _speedMultiply, _reportedEmpty);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One spawn of a pooled enemy, as the nextbot and toilet spawners make it: an object from the typed pool,
 // whose NPC component (TNpc) is started at a spawn point drawn uniformly, as a kind (TInfo) drawn
-// uniformly, at the given speed, through TNpc::Init(position, info, speed).
+// uniformly, at the given speed, through TNpc::Init(position, info, speed). Also the frame step of the
+// spawners that keep the enemy side at a count.
 
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "game/core/combat/CombatTargetsHolder.h"
 #include "game/core/pool/PoolEntry.h"
 #include "game/core/pool/PoolManager.h"
 
@@ -52,6 +54,28 @@ TNpc* SpawnOne(const engine::Component& spawner, PoolType poolType,
     }
     npc->Init(point->position(), info, speed);
     return npc;
+}
+
+// Spawns one NPC per living enemy-side target missing from targetCount (every enemy-side target counts,
+// not only this kind), each at TNpc::kBaseSpeed times speedMultiply; a multiplier of 0 or less is taken
+// as 1 and kept. Empty lists are reported once (through reportedEmpty): they do not change while the
+// level runs. Stops at the first spawn that fails.
+template <class TNpc, class TInfo>
+void KeepEnemySideAt(const engine::Component& spawner, PoolType poolType, int targetCount,
+                     const std::vector<engine::Ref<engine::Transform>>& points,
+                     const std::vector<engine::Ref<TInfo>>& infos, std::string_view infosName,
+                     float& speedMultiply, bool& reportedEmpty) {
+    const int deficit = targetCount - CombatTargetsHolder::GetCount(false);
+    if (deficit <= 0) return;
+    if (points.empty() || infos.empty()) {
+        if (!reportedEmpty) CanSpawn(spawner, points, infos, infosName);
+        reportedEmpty = true;
+        return;
+    }
+    for (int i = 0; i < deficit; ++i) {
+        if (speedMultiply <= 0) speedMultiply = 1;
+        if (!SpawnOne<TNpc>(spawner, poolType, points, infos, speedMultiply * TNpc::kBaseSpeed)) return;
+    }
 }
 
 }  // namespace PooledSpawning

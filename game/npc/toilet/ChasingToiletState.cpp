@@ -1,6 +1,7 @@
 #include "game/npc/toilet/ChasingToiletState.h"
 
 #include "game/core/state/StateController.h"
+#include "game/npc/nextbot/ChaseStep.h"
 #include "game/npc/toilet/AttackToiletState.h"
 #include "game/npc/toilet/IdleToiletState.h"
 #include "game/npc/toilet/Toilet.h"
@@ -9,25 +10,15 @@ ENGINE_REGISTER(ChasingToiletState, "ChasingToiletState") {}
 
 void ChasingToiletState::Update() {
     if (!IsCurrent()) return;
-    Toilet* main = Main();
-    ToiletAttack* attack = main->Attack();
-    if (!_chasingTarget) {
-        if (CombatTarget* found = attack->GetNearestChaseableTarget()) {
-            _chasingTarget = found;
-            found->AddChaser(main->Chaser());
-        }
-    }
-    CombatTarget* target = _chasingTarget.get();
-    if (!target) {
-        SwitchState<IdleToiletState>();
-        return;
-    }
-    const engine::Vector3 position = target->Position();
-    ToiletMovement* movement = main->Movement();
-    movement->SetTarget(position);
-    if (movement->IsTargetReached(position, attack->AttackDistance() + target->GetRadius())) {
-        attack->SetAttackTarget(target);
-        SwitchState<AttackToiletState>();
+    switch (ChaseStep(*Main(), _chasingTarget, /*switchedOffEndsChase=*/false)) {
+        case ChaseOutcome::Lost:
+            SwitchState<IdleToiletState>();
+            break;
+        case ChaseOutcome::InReach:
+            SwitchState<AttackToiletState>();
+            break;
+        case ChaseOutcome::Running:
+            break;
     }
 }
 

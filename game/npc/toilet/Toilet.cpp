@@ -2,48 +2,16 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/log/Debug.h"
-#include "game/core/audio/AudioManager.h"
-#include "game/core/events/EventManager.h"
-#include "game/npc/nextbot/RequiredCompanion.h"
 #include "game/npc/toilet/DeadToiletState.h"
 #include "game/npc/toilet/IdleToiletState.h"
 
 ENGINE_REGISTER(Toilet, "Toilet") {
-    r.Field("_audioPlayer", &Toilet::_audioPlayer);
-    r.Field("_deathEvent", &Toilet::_deathEvent);
-    r.Field("nextbotExpUI", &Toilet::nextbotExpUI);
-    r.Field("killAudioClip", &Toilet::killAudioClip);
+    ToiletBase::RegisterContent(r);
     r.Field("explosionFX", &Toilet::explosionFX);
     r.Field("toiletCrashed", &Toilet::toiletCrashed);
     r.Field("heads", &Toilet::heads);
     r.Handler("StopBehaviour", &Toilet::StopBehaviour);
     r.Handler("ResetBehaviour", &Toilet::ResetBehaviour);
-}
-
-ToiletAttack* Toilet::Attack() {
-    return RequiredCompanion(*this, _attack);
-}
-
-::Chaser* Toilet::Chaser() {
-    if (!_chaser) _chaser = GetComponent<::Chaser>();
-    return _chaser.get();
-}
-
-ToiletMovement* Toilet::Movement() {
-    return RequiredCompanion(*this, _movement);
-}
-
-StateController* Toilet::States() {
-    return RequiredCompanion(*this, _states);
-}
-
-HealthController* Toilet::Health() {
-    return RequiredCompanion(*this, _health);
-}
-
-engine::Collider* Toilet::MainCollider() {
-    if (!_mainCollider) _mainCollider = GetComponentInChildren<engine::Collider>();
-    return _mainCollider.get();
 }
 
 void Toilet::Init(engine::Vector3 startPosition, ToiletInfo* info, float speed) {
@@ -52,11 +20,7 @@ void Toilet::Init(engine::Vector3 startPosition, ToiletInfo* info, float speed) 
         return;
     }
     ShowHead(info->VisualIndex());
-    if (AudioPlayer3D* player = _audioPlayer.get()) player->Play(info->Sound());
-    Health()->Init(float(info->MaxHp()));
-    Movement()->Warp(startPosition);
-    Movement()->SetSpeed(speed);
-    if (engine::Collider* collider = MainCollider()) collider->SetEnabled(true);
+    BeginLife(startPosition, *info, speed);
     Revive();
 }
 
@@ -94,13 +58,9 @@ void Toilet::ResetBehaviour() {
 }
 
 void Toilet::OnDeath() {
-    if (AudioPlayer3D* player = _audioPlayer.get()) player->Stop();
-    if (engine::Collider* collider = MainCollider()) collider->SetEnabled(false);
+    SilenceForDeath();
     States()->SwitchState<DeadToiletState>();
-    if (_deathEvent) EventManager::SendEvent(_deathEvent.get());
-    if (AddExpUI* expUI = nextbotExpUI.get()) expUI->Show();
-    if (AudioManager* audio = AudioManager::Instance.get(); audio && killAudioClip)
-        audio->PlaySound(killAudioClip.get());
+    AnnounceDeath();
     const engine::Vector3 position = transform()->position();
     const engine::Quaternion upright = engine::Quaternion::identity();
     if (explosionFX) engine::Instantiate(explosionFX, position, upright);

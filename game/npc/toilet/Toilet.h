@@ -12,35 +12,27 @@
 
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/audio/AudioClipSO.h"
-#include "game/core/audio/AudioPlayer3D.h"
-#include "game/core/combat/Chaser.h"
-#include "game/core/combat/HealthController.h"
-#include "game/core/events/EventInfo.h"
-#include "game/core/state/StateController.h"
-#include "game/modes/progression/AddExpUI.h"
+#include "game/npc/nextbot/ChaserNpc.h"
 #include "game/npc/toilet/ToiletAttack.h"
 #include "game/npc/toilet/ToiletCrashed.h"
 #include "game/npc/toilet/ToiletInfo.h"
 #include "game/npc/toilet/ToiletMovement.h"
 
-class Toilet : public engine::Behaviour {
-    ENGINE_CLASS(Toilet, engine::Behaviour)
+using ToiletBase = ChaserNpc<engine::Behaviour, ToiletAttack, ToiletMovement>;
+
+class Toilet : public ToiletBase {
+    ENGINE_CLASS(Toilet, ToiletBase)
 
   public:
     static constexpr float kBaseSpeed = 3.5f;
     static constexpr float kFirstFrameHp = 100;
 
-    // Content.
-    engine::Ref<AudioPlayer3D> _audioPlayer;
-    engine::Ref<EventInfo> _deathEvent;
-    engine::Ref<AddExpUI> nextbotExpUI;
-    engine::Ref<AudioClipSO> killAudioClip;
+    // Content (beside the shared enemy content).
     engine::Ref<engine::ParticleSystem> explosionFX;  // template
     engine::Ref<ToiletCrashed> toiletCrashed;         // template
     std::vector<engine::Ref<engine::GameObject>> heads;
@@ -53,12 +45,6 @@ class Toilet : public engine::Behaviour {
     // Back to idle, whatever the hit points.
     void ResetBehaviour();
 
-    ToiletAttack* Attack();
-    ::Chaser* Chaser();
-    ToiletMovement* Movement();
-    StateController* States();
-    HealthController* Health();
-
   protected:
     void Start() override;
 
@@ -66,12 +52,4 @@ class Toilet : public engine::Behaviour {
     void ShowHead(int visualIndex);
     void Revive();
     void OnDeath();
-    engine::Collider* MainCollider();
-
-    engine::Ref<StateController> _states;
-    engine::Ref<ToiletAttack> _attack;
-    engine::Ref<::Chaser> _chaser;
-    engine::Ref<ToiletMovement> _movement;
-    engine::Ref<HealthController> _health;
-    engine::Ref<engine::Collider> _mainCollider;
 };

@@ -5,11 +5,10 @@
 #include <memory>
 
 #include "engine/sdk/ads/AdsMediation.h"
+#include "game/services/SdkHolder.h"
 
-class AdsMediationSdk {
+class AdsMediationSdk : public SdkHolder<engine::sdk::AdsMediation, AdsMediationSdk> {
   public:
-    // The SDK in use, made on first use.
-    static engine::sdk::AdsMediation& Get() { return *Shared(); }
-    static std::shared_ptr<engine::sdk::AdsMediation> Shared();
-    static void Set(std::shared_ptr<engine::sdk::AdsMediation> mediation);
+    // The local stand-in, made when the SDK is first used and none was set.
+    static std::shared_ptr<engine::sdk::AdsMediation> MakeStandIn();
 };

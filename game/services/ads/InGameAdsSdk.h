@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/sdk/ingame/InGameAdvertising.h"
+#include "game/services/SdkHolder.h"
 
-class InGameAdsSdk {
+class InGameAdsSdk : public SdkHolder<engine::sdk::InGameAdvertising, InGameAdsSdk> {
   public:
-    // The SDK in use, made on first use.
-    static engine::sdk::InGameAdvertising& Get();
-    static void Set(std::shared_ptr<engine::sdk::InGameAdvertising> sdk);
+    // The local stand-in, made when the SDK is first used and none was set.
+    static std::shared_ptr<engine::sdk::InGameAdvertising> MakeStandIn();
 };

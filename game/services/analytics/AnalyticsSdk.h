@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/sdk/analytics/Analytics.h"
+#include "game/services/SdkHolder.h"
 
-class AnalyticsSdk {
+class AnalyticsSdk : public SdkHolder<engine::sdk::Analytics, AnalyticsSdk> {
   public:
-    // The SDK in use, made on first use.
-    static engine::sdk::Analytics& Get();
-    static void Set(std::shared_ptr<engine::sdk::Analytics> analytics);
+    // The local stand-in, made when the SDK is first used and none was set.
+    static std::shared_ptr<engine::sdk::Analytics> MakeStandIn();
 };

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/sdk/cloud/CloudServices.h"
+#include "game/services/SdkHolder.h"
 
-class CloudServicesSdk {
+class CloudServicesSdk : public SdkHolder<engine::sdk::CloudServices, CloudServicesSdk> {
   public:
-    // The services in use, made on first use.
-    static engine::sdk::CloudServices& Get();
-    static void Set(std::shared_ptr<engine::sdk::CloudServices> services);
+    // The local stand-in, made when the SDK is first used and none was set.
+    static std::shared_ptr<engine::sdk::CloudServices> MakeStandIn();
 };

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/sdk/attribution/Attribution.h"
+#include "game/services/SdkHolder.h"
 
-class AttributionSdk {
+class AttributionSdk : public SdkHolder<engine::sdk::Attribution, AttributionSdk> {
   public:
-    // The SDK in use, made on first use.
-    static engine::sdk::Attribution& Get();
-    static void Set(std::shared_ptr<engine::sdk::Attribution> attribution);
+    // The local stand-in, made when the SDK is first used and none was set.
+    static std::shared_ptr<engine::sdk::Attribution> MakeStandIn();
 };

@@ -17,57 +17,13 @@
 #include "game/modes/story/MassRunAway.h"
 #include "game/modes/story/ObjectsViewManager.h"
 #include "game/modes/story/RunAwayAgent.h"
-#include "game/player/kit/CharacterBehaviour.h"
+#include "tests/game/player/support/KitStandIns.h"
 #include "tests/support/ContentHelpers.h"
 
 using namespace engine;
 using testsupport::AddContent;
 
 namespace storytest {
-
-// The least a kit character can be: the blocker only needs to find one on the player.
-class FakeCharacter : public Vellorin::Skelvane::CharacterBehaviour {
-    ENGINE_CLASS(FakeCharacter, Vellorin::Skelvane::CharacterBehaviour)
-
-  public:
-    int GetShotsFired() override { return 0; }
-    bool IsLowered() override { return false; }
-    Camera* GetCameraWorld() override { return nullptr; }
-    Camera* GetCameraDepth() override { return nullptr; }
-    Vellorin::Skelvane::InventoryBehaviour* GetInventory() override { return nullptr; }
-    int GetGrenadesCurrent() override { return 0; }
-    int GetGrenadesTotal() override { return 0; }
-    bool IsRunning() override { return false; }
-    bool IsHolstered() override { return false; }
-    bool IsCrouching() override { return false; }
-    bool IsReloading() override { return false; }
-    bool IsThrowingGrenade() override { return false; }
-    bool IsMeleeing() override { return false; }
-    bool IsAiming() override { return false; }
-    bool IsCursorLocked() override { return true; }
-    bool IsTutorialTextVisible() override { return false; }
-    Vector2 GetInputMovement() override { return {}; }
-    Vector2 GetInputLook() override { return {}; }
-    const AudioClips& GetAudioClipsGrenadeThrow() override { return clips; }
-    const AudioClips& GetAudioClipsMelee() override { return clips; }
-    bool IsInspecting() override { return false; }
-    bool IsHoldingButtonFire() override { return false; }
-    void EjectCasing() override {}
-    void FillAmmunition(int) override {}
-    void Grenade() override {}
-    void SetActiveMagazine(int) override {}
-    void AnimationEndedBolt() override {}
-    void AnimationEndedReload() override {}
-    void AnimationEndedGrenadeThrow() override {}
-    void AnimationEndedMelee() override {}
-    void AnimationEndedInspect() override {}
-    void AnimationEndedHolster() override {}
-    void SetSlideBack(int) override {}
-    void SetActiveKnife(int) override {}
-
-    AudioClips clips;
-};
-ENGINE_REGISTER(FakeCharacter, "StoryTest.FakeCharacter") {}
 
 class Counter : public Behaviour {
     ENGINE_CLASS(Counter, Behaviour)
@@ -153,7 +109,7 @@ TEST(LevelHelpers, BlockerSendsBackOnlyThePlayer) {
          {"type": "BoxCollider", "isTrigger": true, "size": [10, 4, 2]},
          {"type": "JeckPuckBlocker", "_teleportPositions": {"ref": "back"}}]},
       {"name": "Player", "position": [0, 1, 0], "components": [
-         {"type": "CharacterController"}, {"type": "StoryTest.FakeCharacter"}]},
+         {"type": "CharacterController"}, {"type": "KitTest.StandInCharacter"}]},
       {"name": "Npc", "position": [3, 1, 0], "components": [
          {"type": "Rigidbody", "isKinematic": true}, {"type": "BoxCollider"}]}])");
     GameObject* player = GameObject::Find("Player");

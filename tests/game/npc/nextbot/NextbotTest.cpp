@@ -23,25 +23,17 @@
 
 using namespace engine;
 using npctest::Hp;
+using npctest::In;
 using npctest::MakeTarget;
 using npctest::RunFor;
 using npctest::RunUntil;
 
 namespace {
 
-const char* kNextbotTemplate = R"({"name": "Nextbot", "components": [
-  {"type": "PoolEntry"},
-  {"type": "StateController"},
-  {"type": "HealthController", "id": "health"},
-  {"type": "NextbotAttack", "_attackDamage": 1, "_attackDistance": 1},
-  {"type": "ChaserWithHealth", "healthController": {"ref": "health"}},
-  {"type": "NextbotMovement"},
-  {"type": "NavMeshAgent"},
-  {"type": "CapsuleCollider"},
-  {"type": "DamageHandler"},
-  {"type": "CombatTarget"},
-  {"type": "Nextbot", "_spriteRenderer": {"ref": "sprite"}, "_deathEvent": {"asset": "data/NextbotDied.asset.json"}}],
- "children": [{"name": "Sprite", "components": [{"type": "SpriteRenderer", "id": "sprite"}]}]})";
+const std::string kNextbotTemplate = npctest::ChaserTemplate(
+    "Nextbot", "NextbotAttack", "NextbotMovement",
+    R"({"type": "Nextbot", "_spriteRenderer": {"ref": "sprite"}, "_deathEvent": {"asset": "data/NextbotDied.asset.json"}})",
+    R"({"name": "Sprite", "components": [{"type": "SpriteRenderer", "id": "sprite"}]})");
 
 class NextbotTest : public ::testing::Test {
   protected:
@@ -57,17 +49,7 @@ class NextbotTest : public ::testing::Test {
     }
 
     Nextbot* Spawn(Vector3 at, float speed = Nextbot::kBaseSpeed) {
-        auto* entry = dynamic_cast<PoolEntry*>(PoolManager::SpawnObject(PoolType::Nextbot));
-        EXPECT_TRUE(entry);
-        if (!entry) return nullptr;
-        auto* nextbot = entry->GetComponent<Nextbot>();
-        nextbot->Init(at, tall_, speed);
-        return nextbot;
-    }
-
-    template <class S>
-    static bool In(Nextbot* nextbot) {
-        return dynamic_cast<S*>(nextbot->States()->currentState()) != nullptr;
+        return npctest::Spawn<Nextbot>(PoolType::Nextbot, at, tall_, speed);
     }
 
     static std::vector<Nextbot*> Alive() { return FindObjectsByType<Nextbot>(); }

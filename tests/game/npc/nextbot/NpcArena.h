@@ -1,7 +1,7 @@
 #pragma once
 // A level for the pooled enemies: a 40 m square floor baked into a navigation mesh, a pool manager with a
-// pool of the given kind and template, and player-side targets made in code. Frames are the engine's
-// headless frames (1/60 s).
+// pool of the given kind and template, the enemies' template, and player-side targets made in code.
+// Frames are the engine's headless frames (1/60 s).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,7 +20,9 @@
 #include "game/core/combat/DamageHandler.h"
 #include "game/core/combat/HealthController.h"
 #include "game/core/pool/Pool.h"
+#include "game/core/pool/PoolEntry.h"
 #include "game/core/pool/PoolManager.h"
+#include "game/core/state/StateController.h"
 #include "tests/support/ContentHelpers.h"
 
 namespace npctest {
@@ -56,6 +58,50 @@ inline void MakeLevel(PoolType poolType, const std::string& templatePath) {
     pool->_template = testsupport::Template(templatePath);
     pools->AddComponent<PoolManager>();
     pools->SetActive(true);
+}
+
+// The template of a pooled chasing enemy named `name`: what every such enemy carries beside it (pool
+// entry, state machine, hit points, a touch attack of type `attack` with 1 damage and 1 m reach, a chaser
+// following the hit points, the movement of type `movement` with its agent, a capsule, and an enemy-side
+// combat target with its damage handler), then `npc` (the enemy's own component entry) and `children`
+// (the object's child entries).
+inline std::string ChaserTemplate(const std::string& name, const std::string& attack,
+                                  const std::string& movement, const std::string& npc,
+                                  const std::string& children) {
+    return R"({"name": ")" + name + R"(", "components": [
+  {"type": "PoolEntry"},
+  {"type": "StateController"},
+  {"type": "HealthController", "id": "health"},
+  {"type": ")" +
+           attack + R"(", "_attackDamage": 1, "_attackDistance": 1},
+  {"type": "ChaserWithHealth", "healthController": {"ref": "health"}},
+  {"type": ")" +
+           movement + R"("},
+  {"type": "NavMeshAgent"},
+  {"type": "CapsuleCollider"},
+  {"type": "DamageHandler"},
+  {"type": "CombatTarget"},
+  )" + npc +
+           R"(],
+ "children": [)" +
+           children + "]}";
+}
+
+// An enemy from the pool of `poolType`, started at `at` as the kind `info` running at `speed`.
+template <class TNpc, class TInfo>
+TNpc* Spawn(PoolType poolType, engine::Vector3 at, TInfo* info, float speed) {
+    auto* entry = dynamic_cast<PoolEntry*>(PoolManager::SpawnObject(poolType));
+    EXPECT_TRUE(entry);
+    if (!entry) return nullptr;
+    auto* npc = entry->GetComponent<TNpc>();
+    npc->Init(at, info, speed);
+    return npc;
+}
+
+// Whether the enemy's state machine is in a state of type TState.
+template <class TState, class TNpc>
+bool In(TNpc* npc) {
+    return dynamic_cast<TState*>(npc->States()->currentState()) != nullptr;
 }
 
 // A player-side target with hit points, taking hits through its damage handler; it may hold a few

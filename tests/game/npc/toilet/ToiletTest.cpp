@@ -22,27 +22,19 @@
 
 using namespace engine;
 using npctest::Hp;
+using npctest::In;
 using npctest::MakeTarget;
 using npctest::RunFor;
 using npctest::RunUntil;
 
 namespace {
 
-const char* kToiletTemplate = R"({"name": "Toilet", "components": [
-  {"type": "PoolEntry"},
-  {"type": "StateController"},
-  {"type": "HealthController", "id": "health"},
-  {"type": "ToiletAttack", "_attackDamage": 1, "_attackDistance": 1},
-  {"type": "ChaserWithHealth", "healthController": {"ref": "health"}},
-  {"type": "ToiletMovement"},
-  {"type": "NavMeshAgent"},
-  {"type": "CapsuleCollider"},
-  {"type": "DamageHandler"},
-  {"type": "CombatTarget"},
-  {"type": "Toilet", "heads": [{"ref": "headA"}, {"ref": "headB"}],
+const std::string kToiletTemplate = npctest::ChaserTemplate(
+    "Toilet", "ToiletAttack", "ToiletMovement",
+    R"({"type": "Toilet", "heads": [{"ref": "headA"}, {"ref": "headB"}],
    "explosionFX": {"template": "templates/Boom.template.json"},
-   "toiletCrashed": {"template": "templates/Wreck.template.json"}}],
- "children": [{"id": "headA", "name": "HeadA", "active": false}, {"id": "headB", "name": "HeadB"}]})";
+   "toiletCrashed": {"template": "templates/Wreck.template.json"}})",
+    R"({"id": "headA", "name": "HeadA", "active": false}, {"id": "headB", "name": "HeadB"})");
 
 const char* kWreckTemplate = R"({"name": "Wreck", "components": [
   {"type": "ToiletCrashed", "partsRb": [{"ref": "lid"}, {"ref": "seat"}]}],
@@ -66,17 +58,7 @@ class ToiletTest : public ::testing::Test {
     }
 
     Toilet* Spawn(Vector3 at, float speed = Toilet::kBaseSpeed, ToiletInfo* info = nullptr) {
-        auto* entry = dynamic_cast<PoolEntry*>(PoolManager::SpawnObject(PoolType::Toilet));
-        EXPECT_TRUE(entry);
-        if (!entry) return nullptr;
-        auto* toilet = entry->GetComponent<Toilet>();
-        toilet->Init(at, info ? info : plunger_, speed);
-        return toilet;
-    }
-
-    template <class S>
-    static bool In(Toilet* toilet) {
-        return dynamic_cast<S*>(toilet->States()->currentState()) != nullptr;
+        return npctest::Spawn<Toilet>(PoolType::Toilet, at, info ? info : plunger_, speed);
     }
 
     static ChasingToiletState* Chasing(Toilet* toilet) {

@@ -47,12 +47,6 @@ engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
 
 }  // namespace
 
-void FakeWeapon::Fire(float spreadMultiplier) {
-    shotTimes.push_back(engine::Time::time());
-    spreads.push_back(spreadMultiplier);
-    if (ammunition > 0) --ammunition;
-}
-
 void Kit1Test::SetUp() {
     std::string error;
     controller = engine::RuntimeAnimatorController::Load(kArmsController, "test/arms.controller.json", error);
@@ -155,10 +149,6 @@ const engine::InputAction& Kit1Test::Action(engine::InputValueType valueType) {
 }  // namespace kit1test
 
 using namespace kit1test;
-ENGINE_REGISTER(FakeScope, "Kit1Test.FakeScope") {}
 ENGINE_REGISTER(FakeMagazine, "Kit1Test.FakeMagazine") {}
 ENGINE_REGISTER(FakeLaser, "Kit1Test.FakeLaser") {}
-ENGINE_REGISTER(FakeAttachments, "Kit1Test.FakeAttachments") {}
 ENGINE_REGISTER(FakeItemData, "Kit1Test.FakeItemData") {}
-ENGINE_REGISTER(FakeWeapon, "Kit1Test.FakeWeapon") {}
-ENGINE_REGISTER(FakeMovement, "Kit1Test.FakeMovement") {}

@@ -24,33 +24,16 @@
 #include "game/player/kit/LaserBehaviour.h"
 #include "game/player/kit/LowerData.h"
 #include "game/player/kit/MagazineBehaviour.h"
-#include "game/player/kit/MovementBehaviour.h"
-#include "game/player/kit/ScopeBehaviour.h"
-#include "game/player/kit/WeaponAttachmentManagerBehaviour.h"
-#include "game/player/kit/WeaponBehaviour.h"
+#include "tests/game/player/support/KitStandIns.h"
 
 namespace kit1test {
 
 namespace sk = Vellorin::Skelvane;
 
-class FakeScope : public sk::ScopeBehaviour {
-    ENGINE_CLASS(FakeScope, sk::ScopeBehaviour)
-  public:
-    float sensitivity = 0.5f;
-    float spread = 0.25f;
-    int aims = 0;
-    int aimStops = 0;
-    float GetMultiplierMouseSensitivity() override { return sensitivity; }
-    float GetMultiplierSpread() override { return spread; }
-    engine::Vector3 GetOffsetAimingLocation() override { return {}; }
-    engine::Vector3 GetOffsetAimingRotation() override { return {}; }
-    float GetFieldOfViewMultiplierAim() override { return 0.9f; }
-    float GetFieldOfViewMultiplierAimWeapon() override { return 0.7f; }
-    engine::Sprite* GetSprite() override { return nullptr; }
-    float GetSwayMultiplier() override { return 1; }
-    void OnAim() override { ++aims; }
-    void OnAimStop() override { ++aimStops; }
-};
+using FakeScope = kittest::StandInScope;
+using FakeAttachments = kittest::StandInAttachments;
+using FakeWeapon = kittest::StandInWeapon;
+using FakeMovement = kittest::StandInMovement;
 
 class FakeMagazine : public sk::MagazineBehaviour {
     ENGINE_CLASS(FakeMagazine, sk::MagazineBehaviour)
@@ -75,20 +58,6 @@ class FakeLaser : public sk::LaserBehaviour {
     void Hide() override { ++hides; }
 };
 
-class FakeAttachments : public sk::WeaponAttachmentManagerBehaviour {
-    ENGINE_CLASS(FakeAttachments, sk::WeaponAttachmentManagerBehaviour)
-  public:
-    engine::Ref<sk::ScopeBehaviour> scope;
-    engine::Ref<sk::MagazineBehaviour> magazine;
-    engine::Ref<sk::LaserBehaviour> laser;
-    sk::ScopeBehaviour* GetEquippedScope() override { return scope.get(); }
-    sk::ScopeBehaviour* GetEquippedScopeDefault() override { return scope.get(); }
-    sk::MagazineBehaviour* GetEquippedMagazine() override { return magazine.get(); }
-    sk::MuzzleBehaviour* GetEquippedMuzzle() override { return nullptr; }
-    sk::LaserBehaviour* GetEquippedLaser() override { return laser.get(); }
-    sk::GripBehaviour* GetEquippedGrip() override { return nullptr; }
-};
-
 // Lowering data is present while `lowerData` is set.
 class FakeItemData : public sk::ItemAnimationDataBehaviour {
     ENGINE_CLASS(FakeItemData, sk::ItemAnimationDataBehaviour)
@@ -100,101 +69,6 @@ class FakeItemData : public sk::ItemAnimationDataBehaviour {
     sk::LowerData* GetLowerData() override { return lowerData; }
     sk::LeaningData* GetLeaningData() override { return nullptr; }
     sk::ItemOffsets* GetItemOffsets() override { return nullptr; }
-};
-
-// A firearm that counts what it is told; firing uses up one round.
-class FakeWeapon : public sk::WeaponBehaviour {
-    ENGINE_CLASS(FakeWeapon, sk::WeaponBehaviour)
-  public:
-    int ammunition = 30;
-    int capacity = 30;
-    bool automatic = false;
-    bool boltAction = false;
-    bool cycledReload = false;
-    bool reloadOnEmpty = false;
-    float reloadOnEmptyDelay = 0.5f;
-    bool reloadWhenFull = false;
-    bool reloadAimed = true;
-    float rateOfFire = 600;
-    engine::Ref<engine::RuntimeAnimatorController> controller;
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<FakeAttachments> attachments;
-
-    std::vector<double> shotTimes;
-    std::vector<float> spreads;
-    int reloads = 0;
-    int casings = 0;
-    std::vector<int> fills;
-    std::vector<int> slides;
-
-    engine::Sprite* GetSpriteBody() override { return nullptr; }
-    float GetMultiplierMovementSpeed() override { return 1; }
-    engine::AudioClipAsset* GetAudioClipHolster() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipUnholster() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReload() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadEmpty() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadOpen() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadInsert() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadClose() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipFireEmpty() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipBoltAction() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipFire() override { return nullptr; }
-    int GetAmmunitionCurrent() override { return ammunition; }
-    int GetAmmunitionTotal() override { return capacity; }
-    bool HasCycledReload() override { return cycledReload; }
-    engine::Animator* GetAnimator() override { return animator.get(); }
-    bool CanReloadAimed() override { return reloadAimed; }
-    bool IsAutomatic() override { return automatic; }
-    bool HasAmmunition() override { return ammunition > 0; }
-    bool IsFull() override { return ammunition >= capacity; }
-    bool IsBoltAction() override { return boltAction; }
-    bool GetAutomaticallyReloadOnEmpty() override { return reloadOnEmpty; }
-    float GetAutomaticallyReloadOnEmptyDelay() override { return reloadOnEmptyDelay; }
-    bool CanReloadWhenFull() override { return reloadWhenFull; }
-    float GetRateOfFire() override { return rateOfFire; }
-    float GetFieldOfViewMultiplierAim() override { return 0.9f; }
-    float GetFieldOfViewMultiplierAimWeapon() override { return 0.7f; }
-    engine::RuntimeAnimatorController* GetAnimatorController() override { return controller.get(); }
-    sk::WeaponAttachmentManagerBehaviour* GetAttachmentManager() override { return attachments.get(); }
-    void Fire(float spreadMultiplier) override;
-    void Reload() override { ++reloads; }
-    void FillAmmunition(int amount) override { fills.push_back(amount); }
-    void SetSlideBack(int back) override { slides.push_back(back); }
-    void EjectCasing() override { ++casings; }
-};
-
-class FakeMovement : public sk::MovementBehaviour {
-    ENGINE_CLASS(FakeMovement, sk::MovementBehaviour)
-  public:
-    bool grounded = true;
-    bool crouching = false;
-    int jumps = 0;
-    int jetpackStarts = 0;
-    int jetpackStops = 0;
-    int crouchToggles = 0;
-    std::vector<bool> crouchRequests;  // TryCrouch values, one per call
-    float GetLastJumpTime() override { return 0; }
-    float GetMultiplierForward() override { return 1; }
-    float GetMultiplierSideways() override { return 0.8f; }
-    float GetMultiplierBackwards() override { return 0.6f; }
-    engine::Vector3 GetVelocity() override { return {}; }
-    bool IsGrounded() override { return grounded; }
-    bool WasGrounded() override { return grounded; }
-    bool IsJumping() override { return false; }
-    bool CanCrouch(bool) override { return true; }
-    bool IsCrouching() override { return crouching; }
-    void Jump() override { ++jumps; }
-    void StartUsingJetpack() override { ++jetpackStarts; }
-    void StopUsingJetpack() override { ++jetpackStops; }
-    void Crouch(bool value) override { crouching = value; }
-    void TryCrouch(bool value) override {
-        crouchRequests.push_back(value);
-        crouching = value;
-    }
-    void TryToggleCrouch() override {
-        ++crouchToggles;
-        crouching = !crouching;
-    }
 };
 
 struct Rig {

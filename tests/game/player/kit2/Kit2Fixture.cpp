@@ -16,8 +16,6 @@
 #include "game/player/kit/ServiceLocator.h"
 #include "tests/support/ContentHelpers.h"
 
-ENGINE_REGISTER(kit2test::StandInCharacter, "Kit2Test.StandInCharacter") {}
-
 namespace kit2test {
 
 using Vellorin::Skelvane::ServiceLocator;

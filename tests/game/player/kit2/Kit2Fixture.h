@@ -15,12 +15,14 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "game/core/combat/DamageHandler.h"
-#include "game/player/kit/CharacterBehaviour.h"
 #include "game/player/kit/IAudioManagerService.h"
+#include "tests/game/player/support/KitStandIns.h"
 
 class ProjectileInfo;
 
 namespace kit2test {
+
+using kittest::StandInCharacter;
 
 // Remembers every one-shot asked for.
 class RecordingAudio : public Vellorin::Skelvane::IAudioManagerService {
@@ -40,52 +42,6 @@ class RecordingAudio : public Vellorin::Skelvane::IAudioManagerService {
                             float delay) override {
         played.push_back({clip, settings, delay});
     }
-};
-
-// The player as the kit's services find it: only the world camera is real.
-class StandInCharacter : public Vellorin::Skelvane::CharacterBehaviour {
-    ENGINE_CLASS(StandInCharacter, Vellorin::Skelvane::CharacterBehaviour)
-
-  public:
-    engine::Ref<engine::Camera> cameraWorld;
-
-    int GetShotsFired() override { return 0; }
-    bool IsLowered() override { return false; }
-    engine::Camera* GetCameraWorld() override { return cameraWorld.get(); }
-    engine::Camera* GetCameraDepth() override { return nullptr; }
-    Vellorin::Skelvane::InventoryBehaviour* GetInventory() override { return nullptr; }
-    int GetGrenadesCurrent() override { return 0; }
-    int GetGrenadesTotal() override { return 0; }
-    bool IsRunning() override { return false; }
-    bool IsHolstered() override { return false; }
-    bool IsCrouching() override { return false; }
-    bool IsReloading() override { return false; }
-    bool IsThrowingGrenade() override { return false; }
-    bool IsMeleeing() override { return false; }
-    bool IsAiming() override { return false; }
-    bool IsCursorLocked() override { return true; }
-    bool IsTutorialTextVisible() override { return false; }
-    engine::Vector2 GetInputMovement() override { return {}; }
-    engine::Vector2 GetInputLook() override { return {}; }
-    const AudioClips& GetAudioClipsGrenadeThrow() override { return clips_; }
-    const AudioClips& GetAudioClipsMelee() override { return clips_; }
-    bool IsInspecting() override { return false; }
-    bool IsHoldingButtonFire() override { return false; }
-    void EjectCasing() override {}
-    void FillAmmunition(int) override {}
-    void Grenade() override {}
-    void SetActiveMagazine(int) override {}
-    void AnimationEndedBolt() override {}
-    void AnimationEndedReload() override {}
-    void AnimationEndedGrenadeThrow() override {}
-    void AnimationEndedMelee() override {}
-    void AnimationEndedInspect() override {}
-    void AnimationEndedHolster() override {}
-    void SetSlideBack(int) override {}
-    void SetActiveKnife(int) override {}
-
-  private:
-    AudioClips clips_;
 };
 
 class Kit2Test : public ::testing::Test {

@@ -11,12 +11,7 @@
 #include "game/player/kit/ItemAnimationData.h"
 #include "game/player/kit/ServiceLocator.h"
 
-ENGINE_REGISTER(kit3test::TestCharacter, "Kit3Test.TestCharacter") {}
 ENGINE_REGISTER(kit3test::TestInventory, "Kit3Test.TestInventory") {}
-ENGINE_REGISTER(kit3test::TestScope, "Kit3Test.TestScope") {}
-ENGINE_REGISTER(kit3test::TestAttachments, "Kit3Test.TestAttachments") {}
-ENGINE_REGISTER(kit3test::TestWeapon, "Kit3Test.TestWeapon") {}
-ENGINE_REGISTER(kit3test::TestMovement, "Kit3Test.TestMovement") {}
 
 namespace kit3test {
 
