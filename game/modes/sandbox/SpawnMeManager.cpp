@@ -1,6 +1,8 @@
 #include "game/modes/sandbox/SpawnMeManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
+#include "game/core/combat/NpcDeaths.h"
 
 engine::Ref<SpawnMeManager> SpawnMeManager::Instance;
 
@@ -21,6 +23,10 @@ SpawnMeManager::SpawnMeManager() : _wandMeOnScene(this, SpawnedWandMeCountChange
 
 void SpawnMeManager::Awake() {
     Instance = engine::Ref<SpawnMeManager>(this);
+    // A dead NPC's body stays in the level but no longer counts as one of the player's spawns.
+    NpcDeaths::NpcDied.Subscribe(this, [this](engine::GameObject* npc) {
+        if (npc) UnregisterWandMe(npc->GetComponent<WandMe>());
+    });
 }
 
 void SpawnMeManager::RegisterWandMe(WandMe* wandMe) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/log/Debug.h"
+#include "game/core/combat/NpcDeaths.h"
 #include "game/npc/attack/AttackCBS.h"
 #include "game/npc/attack/DeathCBS.h"
 #include "game/npc/attack/IdleCBS.h"
@@ -95,6 +96,7 @@ void CombatBehaviour::OnDeath() {
     DisableAndDestroy();
     States()->SwitchState<DeathCBS>();
     SendDeathEvent();
+    NpcDeaths::Report(gameObject());
 }
 
 void CombatBehaviour::DisableAndDestroy() {

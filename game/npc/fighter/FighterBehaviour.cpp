@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshHit.h"
+#include "game/core/combat/NpcDeaths.h"
 #include "game/npc/fighter/DeathFBS.h"
 #include "game/npc/fighter/IdleFBS.h"
 
@@ -25,6 +26,7 @@ void FighterBehaviour::OnDeath() {
     DisableAndDestroy();
     States()->SwitchState<DeathFBS>();
     SendDeathEvent();
+    NpcDeaths::Report(gameObject());
 }
 
 }  // namespace MyNpc

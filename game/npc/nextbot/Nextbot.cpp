@@ -4,6 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/log/Debug.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/combat/NpcDeaths.h"
 #include "game/npc/nextbot/DeadNextbotState.h"
 #include "game/npc/nextbot/IdleNextbotState.h"
 
@@ -61,6 +62,7 @@ void Nextbot::OnStateChanged(bool isEnabledNewState) {
 void Nextbot::OnDeath() {
     SilenceForDeath();
     States()->SwitchState<DeadNextbotState>();
+    NpcDeaths::Report(gameObject());
 
     // Tip over, lie a while, then back to the pool (which deactivates the object).
     _deathSequence = engine::TweenSequence();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Instantiate.h"
 #include "engine/log/Debug.h"
+#include "game/core/combat/NpcDeaths.h"
 #include "game/npc/toilet/DeadToiletState.h"
 #include "game/npc/toilet/IdleToiletState.h"
 
@@ -65,5 +66,6 @@ void Toilet::OnDeath() {
     const engine::Quaternion upright = engine::Quaternion::identity();
     if (explosionFX) engine::Instantiate(explosionFX, position, upright);
     if (toiletCrashed) engine::Instantiate(toiletCrashed, position, upright);
+    NpcDeaths::Report(gameObject());
     engine::Destroy(gameObject());
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "game/core/combat/NpcDeaths.h"
 #include "game/modes/sandbox/SpawnMeManager.h"
 
 namespace {
@@ -16,6 +17,8 @@ class SpawnMeManagerTest : public ::testing::Test {
         manager = engine::GameObject::Create("Registry")->AddComponent<SpawnMeManager>();
         manager->SpawnedWandMeCountChangedEvent.Subscribe([this](int n) { counts.push_back(n); });
     }
+    // The engine is cleared after the fixture is gone; objects still counted then must not reach it.
+    void TearDown() override { manager->SpawnedWandMeCountChangedEvent.Clear(); }
     static WandMe* Spawn(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<WandMe>();
     }
@@ -47,6 +50,18 @@ TEST_F(SpawnMeManagerTest, DeadNpcsAreForgottenButStay) {
     EXPECT_EQ(counts, (std::vector<int>{1, 0}));
     engine::Engine::Step();
     EXPECT_TRUE(engine::GameObject::Find("Npc"));
+}
+
+TEST_F(SpawnMeManagerTest, NpcsReportedDeadNoLongerCount) {
+    WandMe* npc = Spawn("Npc");
+    WandMe* prop = Spawn("Prop");
+    manager->RegisterWandMe(npc);
+    manager->RegisterWandMe(prop);
+    NpcDeaths::Report(npc->gameObject());
+    NpcDeaths::Report(engine::GameObject::Create("NotSpawned"));
+    EXPECT_EQ(manager->SpawnedWandMeCount(), 1);
+    engine::Engine::Step();
+    EXPECT_TRUE(engine::GameObject::Find("Npc")) << "the body stays";
 }
 
 TEST_F(SpawnMeManagerTest, RemoveAllTakesSpawnedAndAuthorPlacedObjects) {
