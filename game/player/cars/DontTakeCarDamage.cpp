@@ -1,0 +1,3 @@
+#include "game/player/cars/DontTakeCarDamage.h"
+
+ENGINE_REGISTER(DontTakeCarDamage, "DontTakeCarDamage") {}

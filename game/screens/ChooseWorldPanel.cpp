@@ -1,0 +1,3 @@
+#include "game/screens/ChooseWorldPanel.h"
+
+ENGINE_REGISTER(ChooseWorldPanel, "ChooseWorldPanel") {}

@@ -1,0 +1,3 @@
+#include "game/screens/NextbotButton.h"
+
+ENGINE_REGISTER(NextbotButton, "NextbotButton") {}

@@ -1,0 +1,3 @@
+#include "game/screens/SandboxGamePanel.h"
+
+ENGINE_REGISTER(SandboxGamePanel, "SandboxGamePanel") {}

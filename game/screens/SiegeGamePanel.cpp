@@ -1,0 +1,5 @@
+#include "game/screens/SiegeGamePanel.h"
+
+ENGINE_REGISTER(SiegeGamePanel, "SiegeGamePanel") {
+    r.Field("_onLosePanel", &SiegeGamePanel::_onLosePanel);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The world markers of the HUD: a fixed pool of WorldSpaceMarker under the main canvas and the table of
+// how each marker kind looks. A target has at most one marker; scripted actions show and hide them, and
+// scene changes clear them all.
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/screens/WorldMarkerInfo.h"
+#include "game/screens/WorldMarkerType.h"
+#include "game/screens/WorldSpaceMarker.h"
+
+class WorldMarkersController : public engine::Behaviour {
+    ENGINE_CLASS(WorldMarkersController, engine::Behaviour)
+
+  public:
+    // Content.
+    std::vector<WorldMarkerInfo> _markersInfo;
+    std::vector<engine::Ref<WorldSpaceMarker>> _markers;
+
+    // Marks the target with a free marker of the pool; nothing when it is marked already. A full pool
+    // or a kind missing from the table is logged and marks nothing.
+    void ShowMarker(engine::Transform* target, WorldMarkerType markerType, float maxVisibleDistance);
+    void HideMarker(engine::Transform* target);
+    void DisableAll();
+
+    // The active marker of the target, or null.
+    WorldSpaceMarker* FindMarker(const engine::Transform* target) const;
+
+  private:
+    const WorldMarkerInfo* FindInfo(WorldMarkerType markerType) const;
+};
