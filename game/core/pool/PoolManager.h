@@ -1,8 +1,9 @@
 #pragma once
 // The typed pools of a scene, reached through the static SpawnObject. The pools are the Pool components on
 // this object and its active descendants when it is created, in hierarchy order; for a type, the first
-// matching pool is used. The latest manager created is the one SpawnObject asks (kept privately in the
-// .cpp).
+// matching pool is used. The services scene and a level each carry a manager (the audio players live with
+// the services, a level's enemies with the level), so SpawnObject asks every live manager, the latest
+// created first, for a pool of the type.
 
 #include <vector>
 
@@ -20,9 +21,10 @@ class PoolManager : public engine::Behaviour {
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 
   private:
-    IPoolObject* Spawn(PoolType poolType);
+    Pool* Find(PoolType poolType) const;
 
     std::vector<engine::Ref<Pool>> _pools;
 };

@@ -159,6 +159,37 @@ TEST_F(TypedPoolTest, ManagerUsesTheFirstActivePoolOfTheType) {
     EXPECT_EQ(GameObject::Find("SecondBots")->GetComponent<Pool>()->freeCount(), 0) << "never used";
 }
 
+// The services scene's manager holds the sound players, a level's its enemies: each type is found in
+// whichever live manager has it, the latest created first, in either loading order.
+TEST_F(TypedPoolTest, EveryLiveManagerIsAskedTheLatestFirst) {
+    for (bool levelFirst : {false, true}) {
+        SCOPED_TRACE(levelFirst ? "level loaded first" : "services loaded first");
+        ResetEngineForTests();
+        SetUp();
+        AddContent("scenes/Services.scene.json", R"({"name": "Services", "objects": [
+          {"name": "ServiceManager", "components": [{"type": "PoolManager"}], "children": [
+            {"name": "ServiceSounds", "components": [{"type": "Pool", "_poolType": "AudioPlayer",
+               "_template": {"template": "templates/Sound.template.json"}}]}]}]})");
+        LoadScene(levelFirst ? "Pools" : "Services", LoadSceneMode::Single);
+        LoadScene(levelFirst ? "Services" : "Pools", LoadSceneMode::Additive);
+        LogCapture logs;
+        auto* bot = static_cast<PoolEntry*>(PoolManager::SpawnObject(PoolType::Nextbot));
+        ASSERT_TRUE(bot);
+        bot->Kill();
+        EXPECT_EQ(GameObject::Find("FirstBots")->GetComponent<Pool>()->freeCount(), 1);
+        auto* sound = static_cast<SimplePoolEntry*>(PoolManager::SpawnObject(PoolType::AudioPlayer));
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->gameObject()->scene().name(), levelFirst ? "Services" : "Pools")
+            << "the latest manager is asked first";
+        EXPECT_FALSE(logs.Has(LogLevel::Error, "No pool"));
+
+        SceneManager::UnloadSceneAsync("Pools");
+        Engine::Steps(2);
+        EXPECT_FALSE(PoolManager::SpawnObject(PoolType::Nextbot)) << "the level's pools went with it";
+        EXPECT_TRUE(PoolManager::SpawnObject(PoolType::AudioPlayer)) << "the services' pools remain";
+    }
+}
+
 TEST_F(TypedPoolTest, FailuresAreLoggedAndGiveNone) {
     LogCapture logs;
     EXPECT_FALSE(PoolManager::SpawnObject(PoolType::Nextbot)) << "no manager";
