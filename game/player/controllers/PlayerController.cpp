@@ -9,8 +9,15 @@
 #include "game/core/scenes/GameModeManager.h"
 #include "game/player/controllers/PlayerBody.h"
 #include "game/player/controllers/PlayerControllerLocator.h"
+#include "game/player/controllers/PlayerPanels.h"
 #include "game/player/wand/MagicWandController.h"
 #include "game/player/weapons/WeaponController.h"
+#include "game/screens/GamePanel.h"
+#include "game/screens/RevivePanel.h"
+#include "game/screens/SandboxGamePanel.h"
+#include "game/screens/SandboxManager.h"
+#include "game/screens/SiegeGamePanel.h"
+#include "game/screens/WeaponRespawnPanel.h"
 #include "game/services/ads/AdsManager.h"
 
 namespace sk = Vellorin::Skelvane;
@@ -119,8 +126,9 @@ void PlayerController::Start() {
         wandController->Bind(_wand.get());
 
     if (!_isStartWithWand) {
-        EquipWeaponOnPlayerSpawned();
-        if (!_disableShowingToolAtStart) ShowWeapon();
+        // A sandbox scene hands out the wand instead of a weapon, and the wand stays.
+        const bool choseWand = EquipWeaponOnPlayerSpawned();
+        if (!choseWand && !_disableShowingToolAtStart) ShowWeapon();
     } else if (!_disableShowingToolAtStart) {
         ShowWand();
     }
@@ -146,6 +154,7 @@ void PlayerController::ShowWand() {
     if (sk::Character* character = InfCharacter()) character->HideWeapon();
     StopRoutine(_wandRoutine);
     _wandRoutine = StartRoutine(ShowWandAfterDelay());
+    ShowControlsBlock(true);
 }
 
 engine::Routine PlayerController::ShowWandAfterDelay() {
@@ -159,6 +168,18 @@ void PlayerController::ShowWeapon() {
     StopRoutine(_wandRoutine);
     if (MagicWandController* wandController = MagicWandController::Instance.get())
         if (MagicWand* wand = wandController->Wand()) wand->Enable(false);
+    ShowControlsBlock(false);
+}
+
+void PlayerController::ShowControlsBlock(bool tools) {
+    WandGamePanel* panel = _isSiegeMode
+                               ? static_cast<WandGamePanel*>(PlayerPanels::Find<SiegeGamePanel>(this))
+                               : PlayerPanels::Find<SandboxGamePanel>(this);
+    if (!panel) return;
+    if (tools)
+        panel->ShowToolControlsBlock();
+    else
+        panel->ShowWeaponControlsBlock();
 }
 
 void PlayerController::SwitchDevice() {
@@ -179,10 +200,15 @@ void PlayerController::EquipWeapon(WeaponInfo* weaponInfo) {
         character->EquipWeapon(weaponInfo->InventoryIndex());
         character->ShowWeapon();
     }
+    if (GamePanel* panel = PlayerPanels::Find<GamePanel>(this)) panel->ShowWeaponInfo(true);
 }
 
-void PlayerController::EquipWeaponOnPlayerSpawned() {
-    if (_disableEquipWeaponOnSpawned) return;
+bool PlayerController::EquipWeaponOnPlayerSpawned() {
+    if (SandboxManager::Instance) {
+        ShowWand();
+        return true;
+    }
+    if (_disableEquipWeaponOnSpawned) return false;
     // A missing start weapon has been reported where it was looked up.
     if (!WeaponController::IsUnarmedStartFeature()) {
         if (WeaponInfo* weapon = StartWeapon()) EquipWeapon(weapon);
@@ -193,6 +219,7 @@ void PlayerController::EquipWeaponOnPlayerSpawned() {
         if (WeaponInfo* weapon = StartWeapon()) EquipWeapon(weapon);
         WeaponController::SetArmedState(false);
     }
+    return false;
 }
 
 WeaponInfo* PlayerController::StartWeapon() {
@@ -212,6 +239,20 @@ void PlayerController::OnDeath() {
     if (AudioManager* audio = AudioManager::Instance.get())
         if (AudioClipSO* sound = _deathSound.get()) audio->PlaySound(sound);
     SpawnRagdoll();
+    if (SandboxManager::Instance) {
+        StartRoutine(ReviveAfterDelay());
+        return;
+    }
+    // Those panels revive the player after a rewarded ad or a skip.
+    if (WeaponController::IsUnarmedStartFeature())
+        PlayerPanels::Show<WeaponRespawnPanel>(this, kRevivePanelDelay);
+    else
+        PlayerPanels::Show<RevivePanel>(this, kRevivePanelDelay);
+}
+
+engine::Routine PlayerController::ReviveAfterDelay() {
+    co_await MyUtility::GetWait(kSandboxReviveDelay);
+    RevivePlayer();
 }
 
 void PlayerController::SpawnRagdoll() {

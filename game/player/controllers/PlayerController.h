@@ -88,13 +88,16 @@ class PlayerController : public engine::Behaviour {
 
   private:
     void SetUpCharacter();
-    void EquipWeaponOnPlayerSpawned();
+    // True when the scene handed out the wand instead (the sandbox).
+    bool EquipWeaponOnPlayerSpawned();
+    void ShowControlsBlock(bool tools);
     WeaponInfo* StartWeapon();
     void OnDeath();
     void SpawnRagdoll();
     void RespawnCharacter();
     engine::Routine EnableAimAfterDelay();
     engine::Routine ShowWandAfterDelay();
+    engine::Routine ReviveAfterDelay();
     engine::Routine EndInvulnerabilityAfterDelay();
 
     engine::Vector3 _startPosition;

@@ -1,8 +1,10 @@
 #include "game/player/controllers/PlayerInteract.h"
 
 #include "engine/input/Input.h"
+#include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/player/controllers/PlayerPanels.h"
 
 ENGINE_REGISTER(PlayerInteract, "PlayerInteract") {
     r.Field("cam", &PlayerInteract::cam);
@@ -32,10 +34,37 @@ void PlayerInteract::Update() {
 void PlayerInteract::Highlight(InteractableObject* object) {
     if (!object->Interactable()) return;
     pointedObject = object;
+    InteractableObjectInfo* info = object->ObjectData();
+    if (!info)
+        engine::Debug::LogError("InteractableObject {} has no objectData to name it", object->DebugPath());
+    ShowPrompt(info ? info->Name() : std::string());
 }
 
 void PlayerInteract::ResetHighlight() {
     pointedObject.reset();
+    // The prompt is cleared once, not on every frame that looks at nothing.
+    if (_promptShown) HidePrompt();
+}
+
+StoryGamePanel* PlayerInteract::Panel() {
+    if (!_panel) _panel = PlayerPanels::Find<StoryGamePanel>(this);
+    return _panel.get();
+}
+
+void PlayerInteract::ShowPrompt(const std::string& text) {
+    _promptShown = true;
+    StoryGamePanel* panel = Panel();
+    if (!panel) return;
+    panel->SetInteractableText(text);
+    if (engine::Button* button = panel->InteractButton()) button->gameObject()->SetActive(true);
+}
+
+void PlayerInteract::HidePrompt() {
+    _promptShown = false;
+    StoryGamePanel* panel = Panel();
+    if (!panel) return;
+    panel->SetInteractableText(std::string());
+    if (engine::Button* button = panel->InteractButton()) button->gameObject()->SetActive(false);
 }
 
 void PlayerInteract::Interact() {

@@ -1,6 +1,9 @@
 #include "game/player/controllers/PlayerNextbot.h"
 
 #include "game/core/audio/AudioManager.h"
+#include "game/core/save/PlayerData.h"
+#include "game/player/controllers/PlayerPanels.h"
+#include "game/screens/NextbotWorldPanel.h"
 
 ENGINE_REGISTER(PlayerNextbot, "PlayerNextbot") {
     r.Field("spriteRender", &PlayerNextbot::spriteRender);
@@ -13,13 +16,23 @@ ENGINE_REGISTER(PlayerNextbot, "PlayerNextbot") {
 }
 
 void PlayerNextbot::Start() {
+    // The menu's choice; the content's nextbot stands in when the saved index is not in the menu's list
+    // (the panel has logged that).
+    if (NextbotWorldPanel* menu = PlayerPanels::Find<NextbotWorldPanel>(this))
+        if (NextbotInfo* chosen = menu->GetNextbotInfo(PlayerData::LastChosenNextbot())) nextbotInfo = chosen;
     NextbotInfo* info = nextbotInfo.get();
     engine::SpriteRenderer* renderer = spriteRender.get();
     if (info && renderer) renderer->sprite = info->Image();
+
+    _gamePanel = PlayerPanels::Find<GamePanel>(this);
+    if (GamePanel* panel = _gamePanel.get())
+        panel->OnNextbotSoundToggle.Add(this, &PlayerNextbot::ToogleSound);
 }
 
 void PlayerNextbot::OnDestroy() {
-    // The sound players belong to the services scene and would play on after the level is gone.
+    // The panel and the sound players belong to the services scene and outlive the level.
+    if (GamePanel* panel = _gamePanel.get())
+        panel->OnNextbotSoundToggle.Remove(this, &PlayerNextbot::ToogleSound);
     StopMakingSound();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The player of the nextbot versus mode: a sprite showing the chosen nextbot, and that nextbot's sound,
-// switched on and off from the HUD.
+// switched on and off from the HUD. The nextbot is the one chosen in the menu's nextbot panel.
 
 #include <cstdint>
 
@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/audio/AudioPlayer.h"
 #include "game/npc/nextbot/NextbotInfo.h"
+#include "game/screens/GamePanel.h"
 
 class PlayerNextbot : public engine::Behaviour {
     ENGINE_CLASS(PlayerNextbot, engine::Behaviour)
@@ -36,6 +37,8 @@ class PlayerNextbot : public engine::Behaviour {
 
   private:
     engine::Ref<AudioPlayer> audioPlayer;
+    // The HUD panel whose sound toggle this player follows.
+    engine::Ref<GamePanel> _gamePanel;
     // The play the stored player was lent for: once it has ended the pooled player may be playing
     // someone else's sound and is left alone.
     uint32_t _playId = 0;

@@ -5,6 +5,8 @@
 #include "game/core/MyUtility.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/player/controllers/PlayerBody.h"
+#include "game/player/controllers/PlayerPanels.h"
+#include "game/screens/StoryRestartPanel.h"
 
 namespace sk = Vellorin::Skelvane;
 
@@ -108,6 +110,7 @@ void PlayerStoryController::OnDeath() {
         if (AudioClipSO* sound = _deathSound.get()) audio->PlaySound(sound);
     if (engine::GameObject* character = _fpsCharacter.get()) character->SetActive(false);
     PlayerBody::SpawnDeathBody(_ragdoll, _humanRagdollPrefab.get(), transform(), _ragdollHitForce);
+    PlayerPanels::Show<StoryRestartPanel>(this);
 }
 
 void PlayerStoryController::SetPosition(engine::Vector3 position) {

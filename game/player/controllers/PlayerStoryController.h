@@ -1,6 +1,6 @@
 #pragma once
 // The player of story levels: the same first-person character set-up as the human player, one fixed
-// weapon, and no revive. Death leaves a ragdoll body and offers a restart of the level.
+// weapon, and no revive. Death leaves a ragdoll body and shows the restart panel at once.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -119,6 +119,12 @@ MagicWandController* PlayerTest::AddWandController() {
     return controller;
 }
 
+SimpleBlockUI* PlayerTest::HiddenBlock(const char* name) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetActive(false);
+    return go->AddComponent<SimpleBlockUI>();
+}
+
 void PlayerTest::FinishEquip(const Rig& rig) {
     rig.kit->AnimationEndedHolster();
     Step(2);

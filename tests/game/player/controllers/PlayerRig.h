@@ -18,6 +18,8 @@
 #include "game/core/combat/CombatTarget.h"
 #include "game/core/combat/DamageHandler.h"
 #include "game/core/combat/HealthController.h"
+#include "game/core/ui/SimpleBlockUI.h"
+#include "game/core/ui/UIManager.h"
 #include "game/npc/ragdoll/RagdollController.h"
 #include "game/player/controllers/PlayerController.h"
 #include "game/player/controllers/PlayerControllerLocator.h"
@@ -99,6 +101,13 @@ class PlayerTest : public ::testing::Test {
     void SetUp() override;
 
   private:
+    template <class P>
+    static void AddPanel(engine::GameObject* root) {
+        engine::GameObject* go = engine::GameObject::Create(P::StaticClass().name());
+        go->SetActive(false);
+        go->transform()->SetParent(root->transform(), false);
+        go->AddComponent<P>();
+    }
     // Everything but the controller; the player stays inactive.
     void BuildBody(Rig& rig);
 
@@ -122,6 +131,19 @@ class PlayerTest : public ::testing::Test {
     static void StepSeconds(float seconds);
     // The key goes down in one frame and up in the next.
     static void Tap(engine::KeyCode key);
+
+    // A panel manager over one hidden panel of each class, as the services scene holds them.
+    template <class... Panels>
+    static UIManager* AddPanels() {
+        engine::GameObject* root = engine::GameObject::Create("UI");
+        root->SetActive(false);
+        (AddPanel<Panels>(root), ...);
+        auto* ui = root->AddComponent<UIManager>();
+        root->SetActive(true);
+        return ui;
+    }
+    // A hidden block for a panel's content field.
+    static SimpleBlockUI* HiddenBlock(const char* name);
 
     // A clean engine for the next row of a table of cases.
     void Reset();

@@ -3,14 +3,25 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/StaticReset.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/log/LogCapture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/core/save/PlayerData.h"
+#include "game/core/ui/UIManager.h"
 #include "game/player/controllers/PlayerInteract.h"
 #include "game/player/controllers/PlayerNextbot.h"
+#include "game/screens/GamePanel.h"
+#include "game/screens/NextbotWorldPanel.h"
+#include "game/screens/StoryGamePanel.h"
 #include "tests/game/player/controllers/PlayerRig.h"
 
 using namespace engine;
@@ -46,12 +57,33 @@ TEST_F(PlayerTest, TheStoryPlayerWithoutAWeaponSaysSo) {
     EXPECT_TRUE(logs.Has(LogLevel::Error, "no weapon to equip"));
 }
 
-// A camera at the origin looking along +z, and boxes on the "Interactable" layer to look at.
+// A camera at the origin looking away from boxes on the "Interactable" layer, and the story HUD, which
+// still shows the prompt of an earlier level. Each box's displayed name is its own name in English.
 class InteractTest : public ::testing::Test {
   protected:
     void SetUp() override {
         LayerMask::SetLayerName(12, "Interactable");
+        LocalizationData names;
+        for (const char* name : {"Door", "Other Door", "Locked", "Far Door"}) {
+            ::TextItem item;
+            item.Name = std::string("name.") + name;
+            item.EnText = name;
+            names.LocalizationItems.push_back(item);
+        }
+        ASSERT_TRUE(LocalizationManager::UpdateLocalizationData(names, false));
+
+        GameObject* ui = GameObject::Create("UI");
+        GameObject* panelObject = GameObject::Create("Story Panel");
+        panelObject->SetActive(false);
+        panelObject->transform()->SetParent(ui->transform(), false);
+        panel = panelObject->AddComponent<StoryGamePanel>();
+        panel->_interactableText = GameObject::Create("Prompt")->AddComponent<TextLabel>();
+        panel->_interactableText->SetText("Earlier prompt");
+        panel->_interactButton = GameObject::Create("Interact")->AddComponent<Button>();
+        ui->AddComponent<UIManager>();
+
         GameObject* eye = GameObject::Create("Eye");
+        eye->transform()->LookAt({0, 0, -5});
         interact = eye->AddComponent<PlayerInteract>();
         interact->cam = eye->AddComponent<Camera>();
         interact->interactableMask = LayerMask::GetMask({"Interactable"});
@@ -72,8 +104,14 @@ class InteractTest : public ::testing::Test {
         go->AddComponent<BoxCollider>();
         auto* object = go->AddComponent<InteractableObject>();
         object->interactable = interactable;
+        auto info = std::make_unique<InteractableObjectInfo>();
+        info->displayedName = "name." + name;
+        object->objectData = info.get();
+        infos.push_back(std::move(info));
         return object;
     }
+    std::string Prompt() const { return panel->_interactableText->text(); }
+    bool ButtonShown() const { return panel->_interactButton->gameObject()->activeSelf(); }
     // Turns the camera towards `point` and runs a frame.
     void LookAt(Vector3 point) {
         interact->transform()->LookAt(point);
@@ -87,8 +125,15 @@ class InteractTest : public ::testing::Test {
     PlayerInteract* interact = nullptr;
     InteractableObject* door = nullptr;
     InteractableObject* otherDoor = nullptr;
+    StoryGamePanel* panel = nullptr;
+    std::vector<std::unique_ptr<InteractableObjectInfo>> infos;
     int uses = 0;
 };
+
+TEST_F(InteractTest, TheFirstFrameClearsAnEarlierLevelsPrompt) {
+    EXPECT_EQ(Prompt(), "");
+    EXPECT_FALSE(ButtonShown());
+}
 
 TEST_F(InteractTest, OffersOnlyAnInteractableInReachAndSwitchesStraightBetweenThem) {
     struct Look {
@@ -107,6 +152,8 @@ TEST_F(InteractTest, OffersOnlyAnInteractableInReachAndSwitchesStraightBetweenTh
                      std::to_string(look.at.z));
         LookAt(look.at);
         EXPECT_EQ(Pointed(), look.pointed);
+        EXPECT_EQ(Prompt(), look.pointed) << "the prompt names the offered object";
+        EXPECT_EQ(ButtonShown(), *look.pointed != '\0');
     }
 }
 
@@ -123,10 +170,13 @@ TEST_F(InteractTest, TheEKeyUsesTheOfferedObjectOnceAndTheOfferReturnsNextFrame)
     Engine::Step();
     EXPECT_EQ(uses, 1);
     EXPECT_EQ(Pointed(), "") << "the offer is withdrawn once used";
+    EXPECT_EQ(Prompt(), "");
+    EXPECT_FALSE(ButtonShown());
     InputSystem::InjectKey(KeyCode::E, false);
     Engine::Step();
     EXPECT_EQ(uses, 1);
     EXPECT_EQ(Pointed(), "Door");
+    EXPECT_EQ(Prompt(), "Door");
 }
 
 TEST_F(InteractTest, WithoutACameraNothingIsOffered) {
@@ -160,6 +210,77 @@ TEST(PlayerNextbot, ShowsTheChosenNextbotAndItsSoundCountsAsOnWithoutAPlayer) {
     nextbot->Show();
     EXPECT_TRUE(go->activeSelf());
     DestroyImmediate(go);
+}
+
+// The menu's nextbot panel with two nextbots and the versus HUD, both hidden in the services scene, and a
+// nextbot player whose content names a third nextbot.
+class NextbotPlayerTest : public ::testing::Test {
+  protected:
+    void TearDown() override { PreferenceStore::Get().DeleteAll(); }
+
+    PlayerNextbot* Build(int savedIndex) {
+        for (int i = 0; i < 3; ++i) {
+            sprites[i] = std::make_unique<Sprite>();
+            infos[i] = std::make_unique<NextbotInfo>();
+            infos[i]->_image = sprites[i].get();
+        }
+        PlayerData::SetLastChosenNextbot(savedIndex);
+        GameObject* ui = GameObject::Create("UI");
+        ui->SetActive(false);
+        menu = HiddenPanel<NextbotWorldPanel>(ui);
+        menu->nextbotInfos = {infos[0].get(), infos[1].get()};
+        hud = HiddenPanel<GamePanel>(ui);
+        ui->AddComponent<UIManager>();
+        ui->SetActive(true);
+
+        GameObject* go = GameObject::Create("Nextbot");
+        auto* nextbot = go->AddComponent<PlayerNextbot>();
+        nextbot->spriteRender = go->AddComponent<SpriteRenderer>();
+        nextbot->nextbotInfo = infos[2].get();
+        Engine::Step();
+        return nextbot;
+    }
+    template <class P>
+    static P* HiddenPanel(GameObject* ui) {
+        GameObject* go = GameObject::Create(P::StaticClass().name());
+        go->SetActive(false);
+        go->transform()->SetParent(ui->transform(), false);
+        return go->AddComponent<P>();
+    }
+    // Which of the three nextbots the player shows; -1 for none.
+    int Shown(const PlayerNextbot* nextbot) const {
+        for (int i = 0; i < 3; ++i)
+            if (nextbot->spriteRender->sprite.get() == sprites[i].get()) return i;
+        return -1;
+    }
+
+    std::unique_ptr<Sprite> sprites[3];
+    std::unique_ptr<NextbotInfo> infos[3];
+    NextbotWorldPanel* menu = nullptr;
+    GamePanel* hud = nullptr;
+};
+
+TEST_F(NextbotPlayerTest, ShowsTheMenusChoiceAndTheContentsNextbotForAnIndexOutsideTheList) {
+    struct Case {
+        int saved;
+        int shown;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{-1, 2}}) {
+        SCOPED_TRACE(c.saved);
+        ResetEngineForTests();
+        LogCapture logs;
+        EXPECT_EQ(Shown(Build(c.saved)), c.shown);
+        EXPECT_EQ(logs.Has(LogLevel::Error, "no nextbot"), c.shown == 2) << "an unknown index is reported";
+    }
+}
+
+TEST_F(NextbotPlayerTest, TheHudsSoundToggleReachesThePlayerUntilItIsDestroyed) {
+    PlayerNextbot* nextbot = Build(0);
+    hud->ToggleNextbotSound();
+    EXPECT_TRUE(nextbot->IsPlayingSound());
+    DestroyImmediate(nextbot->gameObject());
+    EXPECT_FALSE(hud->OnNextbotSoundToggle.HasSubscribers()) << "the HUD outlives the level";
+    hud->ToggleNextbotSound();
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "game/modes/siege/SiegeLevelRewardUiSlotsProvider.h"
+
+ENGINE_REGISTER(SiegeLevelRewardUiSlotsProvider, "SiegeLevelRewardUiSlotsProvider") {}
