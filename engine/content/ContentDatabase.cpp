@@ -82,8 +82,10 @@ void LoadProject(const std::string& file, const ContentValue& dom, ContentErrors
     for (const auto& [key, value] : dom.members()) {
         PathScope p(ctx, key);
         if (key == "firstScene") {
-            if (!value.isString()) ctx.Error("expected a scene name");
-            else Db().firstScene = value.asString();
+            if (!value.isString())
+                ctx.Error("expected a scene name");
+            else
+                Db().firstScene = value.asString();
         } else if (key == "layers") {
             if (!value.isObject()) {
                 ctx.Error("expected an object from layer number to name");
@@ -105,8 +107,10 @@ void LoadProject(const std::string& file, const ContentValue& dom, ContentErrors
             }
             for (size_t i = 0; i < value.size(); ++i) {
                 PathScope pi(ctx, i);
-                if (!value.items()[i].isString()) ctx.Error("a tag is a string");
-                else Tags::Define(value.items()[i].asString());
+                if (!value.items()[i].isString())
+                    ctx.Error("a tag is a string");
+                else
+                    Tags::Define(value.items()[i].asString());
             }
         } else {
             ctx.Error("unknown project setting");
@@ -189,9 +193,12 @@ void FinishLoading(const std::vector<std::string>& newScenes, ContentErrors& err
         assetContexts.push_back(std::move(ctx));
         if (auto* so = dynamic_cast<ScriptableObject*>(a.object.get())) loaded.push_back(so);
     }
-    for (LoadContext* ctx : contexts) ctx->RunDeferred();
-    for (auto& [path, t] : db.templates) t.ctx.reset();
-    for (ScriptableObject* so : loaded) so->OnLoaded();
+    for (LoadContext* ctx : contexts)
+        ctx->RunDeferred();
+    for (auto& [path, t] : db.templates)
+        t.ctx.reset();
+    for (ScriptableObject* so : loaded)
+        so->OnLoaded();
 
     detail::World& w = detail::World::Get();
     for (const std::string& name : newScenes) {
@@ -204,7 +211,8 @@ void FinishLoading(const std::vector<std::string>& newScenes, ContentErrors& err
         w.scenes.push_back(std::move(rec));
         ContentDatabase::BuildScene(it->second, handle, errors);
         std::vector<Object*> roots;
-        for (Transform* t : detail::FindSceneRecord(handle)->roots) roots.push_back(t->gameObject());
+        for (Transform* t : detail::FindSceneRecord(handle)->roots)
+            roots.push_back(t->gameObject());
         detail::DestroyNow(roots);
         std::erase_if(w.scenes, [&](auto& s) { return s->handle == handle; });
     }
@@ -216,7 +224,8 @@ bool SafeRelativePath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
-        std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part == ".." || part == "." || part.empty()) return false;
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -237,19 +246,21 @@ bool ContentDatabase::LoadDirectory(const std::string& root, ContentErrors& erro
         return false;
     }
     std::vector<std::string> files;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file()) continue;
         std::string rel = fs::relative(it->path(), root, ec).generic_string();
         if (EndsWith(rel, ".json")) files.push_back(rel);
     }
     std::sort(files.begin(), files.end());
     // project.json first: layers and tags must be known before objects are read.
-    std::stable_partition(files.begin(), files.end(), [](const std::string& f) { return f == "project.json"; });
+    std::stable_partition(files.begin(), files.end(),
+                          [](const std::string& f) { return f == "project.json"; });
     std::vector<std::string> newScenes;
     for (const std::string& rel : files) {
         std::string ending = Ending(rel);
-        bool ours = rel == "project.json" || ending == "scene.json" || ending == "template.json" || ending == "asset.json";
+        bool ours = rel == "project.json" || ending == "scene.json" || ending == "template.json" ||
+                    ending == "asset.json";
         if (!ours) continue;  // other JSON belongs to a module loader and is read on first reference
         std::string text;
         if (!ReadFile(fs::path(root) / rel, text)) {
@@ -307,7 +318,9 @@ void ContentDatabase::Clear() {
     db.root.clear();
 }
 
-const std::string& ContentDatabase::root() { return Db().root; }
+const std::string& ContentDatabase::root() {
+    return Db().root;
+}
 
 std::string ContentDatabase::RelativePath(const std::string& fullPath) {
     const std::string& root = Db().root;
@@ -315,8 +328,12 @@ std::string ContentDatabase::RelativePath(const std::string& fullPath) {
     std::string relative = fs::path(fullPath).lexically_relative(root).generic_string();
     return relative.empty() || relative.starts_with("..") ? fullPath : relative;
 }
-const std::string& ContentDatabase::firstScene() { return Db().firstScene; }
-bool ContentDatabase::HasScene(std::string_view name) { return Db().scenes.count(name) > 0; }
+const std::string& ContentDatabase::firstScene() {
+    return Db().firstScene;
+}
+bool ContentDatabase::HasScene(std::string_view name) {
+    return Db().scenes.count(name) > 0;
+}
 
 const SceneSource* ContentDatabase::FindScene(std::string_view name) {
     auto& scenes = Db().scenes;
@@ -326,7 +343,8 @@ const SceneSource* ContentDatabase::FindScene(std::string_view name) {
 
 std::vector<std::string> ContentDatabase::SceneNames() {
     std::vector<std::string> names;
-    for (auto& [name, _] : Db().scenes) names.push_back(name);
+    for (auto& [name, _] : Db().scenes)
+        names.push_back(name);
     return names;
 }
 
@@ -344,9 +362,12 @@ GameObject* ContentDatabase::FindTemplate(std::string_view path, std::string& er
         }
         ContentErrors local;
         BuildTemplate(it->first, it->second, db.errors ? *db.errors : local);
-        if (!db.errors && it->second.ctx) it->second.ctx->RunDeferred();
-        for (const auto& e : local) Debug::LogError("{}", e.ToString());
+        for (const auto& e : local)
+            Debug::LogError("{}", e.ToString());
     }
+    // A template about to be copied into another one must have its inner references resolved first, or
+    // the copy keeps them unresolved; during a bulk load that would otherwise happen only at its end.
+    if (it->second.root && it->second.ctx) it->second.ctx->RunDeferred();
     if (!it->second.root) error = "the template '" + std::string(path) + "' could not be built";
     return it->second.root.get();
 }
@@ -388,9 +409,12 @@ std::vector<ContentDatabase::Rule>& Rules() {
 }
 }  // namespace
 
-void ContentDatabase::AddRule(Rule rule) { Rules().push_back(rule); }
+void ContentDatabase::AddRule(Rule rule) {
+    Rules().push_back(rule);
+}
 void ContentDatabase::RunRules(ContentErrors& errors) {
-    for (Rule r : Rules()) r(errors);
+    for (Rule r : Rules())
+        r(errors);
 }
 
 void ContentDatabase::RegisterAssetLoader(std::string ending, AssetLoader loader) {

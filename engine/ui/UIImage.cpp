@@ -15,7 +15,7 @@ ENGINE_DEFINE_ENUM(FillMethod, "FillMethod", {{"Horizontal", 0}, {"Vertical", 1}
 
 ENGINE_REGISTER(UIImage, "Image") {
     r.Field("sprite", &UIImage::sprite);
-    r.Field("type", &UIImage::type);
+    r.Field("imageType", &UIImage::type);  // "type" names the component itself in content
     r.Field("fillMethod", &UIImage::fillMethod);
     r.Field("fillAmount", &UIImage::fillAmount);
     r.Field("fillOrigin", &UIImage::fillOrigin);

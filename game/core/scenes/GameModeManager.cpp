@@ -1,6 +1,8 @@
 #include "game/core/scenes/GameModeManager.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
+#include "engine/log/Debug.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/ui/IGameModePanel.h"
 #include "game/core/ui/LoadingPanel.h"
@@ -71,6 +73,11 @@ void GameModeManager::SetLevelName(const std::string& levelName) {
 }
 
 void GameModeManager::Play() {
+    if (!engine::SceneManager::Exists(chosenLevelName)) {
+        // The loading panel would never be replaced; the player stays in the menu.
+        engine::Debug::LogError("Level '{}' is not in the content; it cannot be played", chosenLevelName);
+        return;
+    }
     if (UIManager::Instance) UIManager::Instance->ShowPanel<LoadingPanel>();
     CustomAnalyticsService::SendPlayGameMode(gameMode, chosenLevelName);
     SceneLoader::LoadScene(chosenLevelName, false);

@@ -1,5 +1,9 @@
 // Scenes, transforms, lookups and templates.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -11,8 +15,8 @@ using namespace enginetest;
 namespace {
 ::testing::AssertionResult Near(Vector3 a, Vector3 b) {
     if ((a - b).magnitude() < 1e-4f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << "," << b.y
-                                         << "," << b.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << "," << b.y << "," << b.z << ")";
 }
 }  // namespace
 
@@ -91,21 +95,25 @@ TEST(Hierarchy, WorldPlacementParentingAndSiblings) {
     parent->SetActive(false);
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
-    EXPECT_EQ(parent->GetComponentInChildren<Transform>(), nullptr) << "inactive objects are skipped by default";
+    EXPECT_EQ(parent->GetComponentInChildren<Transform>(), nullptr)
+        << "inactive objects are skipped by default";
     EXPECT_EQ(parent->GetComponentsInChildren<Transform>(true).size(), 3u);
 }
 
 TEST(Hierarchy, FindFirstActiveFollowsLoadThenHierarchyOrder) {
-    LoadSceneText("One", R"([{"name": "off", "active": false, "components": [{"type": "Test.Rec", "label": "off"}]},
+    LoadSceneText("One",
+                  R"([{"name": "off", "active": false, "components": [{"type": "Test.Rec", "label": "off"}]},
                              {"name": "p", "children": [{"name": "deep", "components": [{"type": "Test.Rec", "label": "deep"}]}]},
                              {"name": "late", "components": [{"type": "Test.Rec", "label": "late"}]}])");
     LoadSceneText("Two", R"([{"name": "other", "components": [{"type": "Test.Rec", "label": "two"}]}])");
     ASSERT_NE(FindFirstObjectByType<Rec>(), nullptr);
     EXPECT_EQ(FindFirstObjectByType<Rec>()->label, "deep");
     std::vector<std::string> labels;
-    for (Rec* r : FindObjectsByType<Rec>()) labels.push_back(r->label);
+    for (Rec* r : FindObjectsByType<Rec>())
+        labels.push_back(r->label);
     EXPECT_EQ(labels, (std::vector<std::string>{"deep", "late", "two"}));
-    EXPECT_EQ(FindFirstObjectByType<Behaviour>()->GetClass().name(), "Test.Rec") << "subclasses are found too";
+    EXPECT_EQ(FindFirstObjectByType<Behaviour>()->GetClass().name(), "Test.Rec")
+        << "subclasses are found too";
 }
 
 TEST(Templates, InstantiateKeepsLocalPlacementAndRemapsInnerReferences) {
@@ -121,25 +129,67 @@ TEST(Templates, InstantiateKeepsLocalPlacementAndRemapsInnerReferences) {
     EXPECT_TRUE(Near(copy->transform()->position(), {10, 1, 0}));
     auto* rootRec = copy->GetComponent<Rec>();
     ASSERT_TRUE(rootRec->other);
-    EXPECT_EQ(rootRec->other->gameObject()->transform()->parent(), copy->transform()) << "points into the copy";
+    EXPECT_EQ(rootRec->other->gameObject()->transform()->parent(), copy->transform())
+        << "points into the copy";
     GameObject* placed = Instantiate(proto, Vector3{5, 5, 5}, Quaternion::identity());
     EXPECT_TRUE(Near(placed->transform()->position(), {5, 5, 5}));
     EXPECT_FALSE(proto->activeInHierarchy()) << "templates never run";
-    EXPECT_EQ(Joined(), "root.Awake root.OnEnable kid.Awake kid.OnEnable root.Awake root.OnEnable kid.Awake kid.OnEnable");
+    EXPECT_EQ(
+        Joined(),
+        "root.Awake root.OnEnable kid.Awake kid.OnEnable root.Awake root.OnEnable kid.Awake kid.OnEnable");
+}
+
+// A template placed inside another one keeps its inner references pointing into its own copy, whichever
+// of the two a folder load builds first.
+TEST(Templates, ATemplateInsideAnotherKeepsItsInnerReferences) {
+    for (const char* outerName : {"A_Outer", "Z_Outer"}) {
+        SCOPED_TRACE(outerName);
+        ResetEngineForTests();
+        const auto root = std::filesystem::temp_directory_path() /
+                          ("nested-templates-" + std::to_string(getpid()) + "-" + outerName);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "templates");
+        auto write = [&](const std::string& path, const std::string& text) {
+            std::ofstream(root / path) << text;
+        };
+        write("project.json", R"({"firstScene": ""})");
+        write("templates/M_Inner.template.json", R"({"name": "Inner", "components": [
+            {"type": "Test.Rec", "label": "inner", "other": {"ref": "kid"}}],
+            "children": [{"name": "Kid", "components": [{"type": "Test.Rec", "id": "kid", "label": "kid"}]}]})");
+        write(std::string("templates/") + outerName + ".template.json",
+              R"({"name": "Outer", "children": [{"template": "templates/M_Inner.template.json"}]})");
+        ContentErrors errors;
+        ASSERT_TRUE(ContentDatabase::LoadDirectory(root.string(), errors));
+        for (const auto& e : errors)
+            ADD_FAILURE() << e.ToString();
+        std::string error;
+        GameObject* outer =
+            ContentDatabase::FindTemplate(std::string("templates/") + outerName + ".template.json", error);
+        ASSERT_TRUE(outer) << error;
+        GameObject* copy = Instantiate(outer);
+        Transform* inner = copy->transform()->GetChild(0);
+        auto* rec = inner->GetComponent<Rec>();
+        ASSERT_TRUE(rec->other) << "the reference survived the nesting";
+        EXPECT_EQ(rec->other->transform()->parent(), inner) << "it points into this copy";
+        std::filesystem::remove_all(root);
+    }
 }
 
 namespace {
 // A transform with a field of its own, like a UI rectangle.
 class TestRect : public Transform {
     ENGINE_CLASS(TestRect, Transform)
-public:
+  public:
     float width = 0;
 };
-ENGINE_REGISTER(TestRect, "Test.Rect") { r.Field("width", &TestRect::width); }
+ENGINE_REGISTER(TestRect, "Test.Rect") {
+    r.Field("width", &TestRect::width);
+}
 }  // namespace
 
 TEST(Hierarchy, ATransformSubclassTakesThePlaceOfTheTransform) {
-    AddContent("templates/Panel.template.json", R"({"name": "Panel", "components": [{"type": "Test.Rect", "width": 3}],
+    AddContent("templates/Panel.template.json",
+               R"({"name": "Panel", "components": [{"type": "Test.Rect", "width": 3}],
         "children": [{"name": "Label", "components": [{"type": "Test.Rec", "label": "label"}]}]})");
     std::string error;
     GameObject* proto = ContentDatabase::FindTemplate("templates/Panel.template.json", error);
@@ -169,10 +219,12 @@ TEST(Hierarchy, ATransformSubclassTakesThePlaceOfTheTransform) {
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 2u);
 
     ContentErrors errors;
-    ContentDatabase::AddFile("scenes/Bad.scene.json",
-                             R"({"name": "Bad", "objects": [{"components": [{"type": "Test.Rec"}, {"type": "Test.Rect"}]}]})",
-                             errors);
+    ContentDatabase::AddFile(
+        "scenes/Bad.scene.json",
+        R"({"name": "Bad", "objects": [{"components": [{"type": "Test.Rec"}, {"type": "Test.Rect"}]}]})",
+        errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].ToString(),
-              "scenes/Bad.scene.json: objects[0].components[1]: 'Test.Rect' replaces the object's transform, so it must come first");
+              "scenes/Bad.scene.json: objects[0].components[1]: 'Test.Rect' replaces the object's transform, "
+              "so it must come first");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/log/LogCapture.h"
 #include "game/core/scenes/GameModeManager.h"
 #include "game/core/ui/IGameModePanel.h"
 #include "game/core/ui/LoadingPanel.h"
@@ -87,6 +88,15 @@ TEST_F(GameModeManagerTest, ChosenLevelStartsBehindTheLoadingPanelAndTheModeStay
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Arena");
     EXPECT_EQ(GameModeManager::Instance->GetGameMode(), GameMode::TOILETS) << "the choice outlives the menu";
     EXPECT_EQ(GameModeManager::Instance->ChosenLevelName(), "Arena");
+}
+
+TEST_F(GameModeManagerTest, ALevelNotInTheContentIsRefusedWithoutTheLoadingPanel) {
+    engine::LogCapture logs;
+    manager->SetLevelName("Nowhere");
+    EXPECT_FALSE(UIManager::Instance->GetPanel<LoadingPanel>()->gameObject()->activeSelf());
+    EXPECT_TRUE(logs.Has(engine::LogLevel::Error, "Nowhere"));
+    engine::Engine::Steps(3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level");
 }
 
 TEST_F(GameModeManagerTest, PlayingTheActiveLevelLoadsNothing) {

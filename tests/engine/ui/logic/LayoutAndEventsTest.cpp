@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 
 using namespace engine;
@@ -150,4 +151,14 @@ TEST(UIEvents, EveryHandlerOnTheObjectHearsPressReleaseAndClick) {
     Click({580, 270});
     EXPECT_EQ(Heard(), (std::vector<std::string>{"Button.down", "also.down", "also.up", "Button.click",
                                                  "also.click"}));
+}
+
+TEST(UIContent, AnImageIsMadeAFilledBarFromContent) {
+    Load(R"(, {"name": "Bar", "components": [{"type": "RectTransform"},
+        {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.25}]})");
+    auto* bar = GameObject::Find("Bar")->GetComponent<UIImage>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->type, ImageType::Filled);
+    EXPECT_EQ(bar->fillMethod, FillMethod::Horizontal);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0.25f);
 }
