@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "game/core/ui/UIManager.h"
 
 ENGINE_REGISTER(WorldMarkersController, "WorldMarkersController") {
     r.Field("_markersInfo", &WorldMarkersController::_markersInfo);
@@ -50,4 +51,14 @@ void WorldMarkersController::HideMarker(engine::Transform* target) {
 void WorldMarkersController::DisableAll() {
     for (const engine::Ref<WorldSpaceMarker>& ref : _markers)
         if (WorldSpaceMarker* marker = ref.get()) marker->Disable();
+}
+
+WorldMarkersController* WorldMarkersController::Of(const engine::Component& caller) {
+    UIManager* ui = UIManager::Instance.get();
+    auto* markers = ui ? dynamic_cast<WorldMarkersController*>(ui->MarkersController()) : nullptr;
+    if (!markers)
+        engine::Debug::LogError(
+            "{}: {}", caller.DebugPath(),
+            ui ? "the UIManager holds no WorldMarkersController" : "there is no UIManager");
+    return markers;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
+#include "game/core/ui/UIManager.h"
 #include "game/player/controllers/PlayerTransform.h"
 
 ENGINE_REGISTER(WorldSpaceMarker, "WorldSpaceMarker") {
@@ -49,11 +50,14 @@ engine::RectTransform* WorldSpaceMarker::Rect() {
     return _rect.get();
 }
 
-// The canvas the marker is drawn on: the main canvas it sits under.
+// The area the marker is laid out in: the panel manager's main canvas, or without one the canvas the
+// marker sits under.
 engine::RectTransform* WorldSpaceMarker::CanvasRect() {
-    if (!_canvasRect)
-        if (engine::Canvas* canvas = GetComponentInParent<engine::Canvas>())
-            _canvasRect = canvas->rectTransform();
+    if (!_canvasRect) {
+        engine::Canvas* canvas = UIManager::Instance ? UIManager::Instance->MainCanvas() : nullptr;
+        if (!canvas) canvas = GetComponentInParent<engine::Canvas>();
+        if (canvas) _canvasRect = canvas->rectTransform();
+    }
     return _canvasRect.get();
 }
 

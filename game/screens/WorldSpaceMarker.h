@@ -3,8 +3,9 @@
 // the screen (kept inside the canvas edges, mirrored when the target is behind the camera), grows from
 // half size to full between about 200 m and 400 m, shows the distance in whole metres (rounded up) and
 // hides its view when the player is within MinDistance or beyond the marker's maximum distance.
-// It sits on a rectangle under the main canvas, anchored at the canvas's lower-left corner, so that
-// its anchored position is in canvas units. Distances are measured from PlayerTransform.
+// It sits on a rectangle under the main canvas (UIManager::MainCanvas; without one, the canvas it sits
+// under), anchored at the canvas's lower-left corner, so that its anchored position is in canvas units.
+// Distances are measured from PlayerTransform.
 
 #include <limits>
 

@@ -11,10 +11,13 @@
 
 using namespace engine;
 
-void GameFlowManager::PauseGame(bool pause) { Time::SetTimeScale(pause ? 0.0f : 1.0f); }
+void GameFlowManager::PauseGame(bool pause) {
+    Time::SetTimeScale(pause ? 0.0f : 1.0f);
+}
 
 void GameFlowManager::RestartScene() {
     Time::SetTimeScale(1);
+    DisableAllMarkers();
     UIManager::Instance->ShowPanel<LoadingPanel>();
     SceneLoader::ReloadActiveScene();
 }
@@ -28,7 +31,14 @@ void GameFlowManager::LoadDefaultSandbox() {
     ChangeScene(kDefaultSandboxScene, [] { CustomAnalyticsService::SendPlaySandbox(kDefaultSandboxScene); });
 }
 
-void GameFlowManager::LoadScene(const std::string& sceneName) { ChangeScene(sceneName); }
+void GameFlowManager::LoadScene(const std::string& sceneName) {
+    ChangeScene(sceneName);
+}
+
+void GameFlowManager::DisableAllMarkers() {
+    // A services scene without world markers has none to clear.
+    if (IWorldMarkersController* markers = UIManager::Instance->MarkersController()) markers->DisableAll();
+}
 
 bool GameFlowManager::ChangeScene(const std::string& sceneName, const std::function<void()>& beforeLoad) {
     Time::SetTimeScale(1);
@@ -37,6 +47,7 @@ bool GameFlowManager::ChangeScene(const std::string& sceneName, const std::funct
         Debug::LogError("Scene '{}' is not in the content; the scene change is skipped", sceneName);
         return false;
     }
+    DisableAllMarkers();
     UIManager::Instance->ShowPanel<LoadingPanel>();
     if (beforeLoad) beforeLoad();
     // Asking for the scene that is already active reloads it: the loading panel just shown is then

@@ -9,7 +9,10 @@ using namespace engine;
 
 Ref<UIManager> UIManager::Instance;
 
-ENGINE_REGISTER(UIManager, "UIManager") {}
+ENGINE_REGISTER(UIManager, "UIManager") {
+    r.Field("_mainCanvas", &UIManager::_mainCanvas);
+    r.Field("_markersController", &UIManager::_markersController);
+}
 
 void UIManager::Awake() {
     Instance = this;

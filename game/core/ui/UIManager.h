@@ -1,11 +1,15 @@
 #pragma once
 // The panel registry: every panel under this object, keyed by its exact class. Showing an ordinary panel
-// hides every panel shown before it; a sub-panel opens over them.
+// hides every panel shown before it; a sub-panel opens over them. It also holds the main canvas (the
+// world markers are laid out on its rectangle) and the world markers themselves.
 
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/ui/IWorldMarkersController.h"
 #include "game/core/ui/PanelUI.h"
 
 class UIManager : public engine::Behaviour {
@@ -13,6 +17,13 @@ class UIManager : public engine::Behaviour {
 
   public:
     static engine::Ref<UIManager> Instance;
+
+    // Content.
+    engine::Ref<engine::Canvas> _mainCanvas;
+    engine::Ref<IWorldMarkersController> _markersController;
+
+    engine::Canvas* MainCanvas() const { return _mainCanvas.get(); }
+    IWorldMarkersController* MarkersController() const { return _markersController.get(); }
 
     template <class T>
     PanelUI* ShowPanel() {

@@ -1,13 +1,17 @@
 #pragma once
 // A task step's on-screen task line: a fixed prefix, a variable part taken from the step's trigger (a
-// count such as "2/5") and a fixed postfix. T is MyTrigger or one of its subclasses.
+// count such as "2/5") and a fixed postfix. T is MyTrigger or one of its subclasses. The line is written
+// into the tutorial panel's step-text renderer when the step plays, rewritten whenever the trigger reports
+// progress and taken away when the step completes.
 
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registration.h"
+#include "engine/log/Debug.h"
 #include "game/modes/missions/MyTrigger.h"
+#include "game/modes/missions/TaskLineRenderer.h"
 #include "game/modes/missions/TaskStep.h"
 
 namespace MyMissions {
@@ -31,7 +35,64 @@ class TaskStepTriggerUI : public engine::Behaviour {
     TaskStepTriggerUI() = default;
 
     T* GetTrigger() const { return trigger.get(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void ShowLine();
+    void UpdateLine();
+    void HideLine();
+
+    engine::Ref<TaskStep> _subscribedStep;
+    engine::Ref<T> _subscribedTrigger;
 };
+
+template <class T>
+void TaskStepTriggerUI<T>::Awake() {
+    if (TaskStep* s = step.get()) {
+        s->OnPlay.AddListener(this, &TaskStepTriggerUI::ShowLine);
+        s->OnComplete.AddListener(this, &TaskStepTriggerUI::HideLine);
+        _subscribedStep = s;
+    } else {
+        engine::Debug::LogError("{}: step is missing, so the task line never shows", this->DebugPath());
+    }
+    if (T* t = trigger.get()) {
+        t->OnUpdated.Add(this, &TaskStepTriggerUI::UpdateLine);
+        _subscribedTrigger = t;
+    } else {
+        engine::Debug::LogError("{}: trigger is missing, so the task line has nothing to show",
+                                this->DebugPath());
+    }
+}
+
+template <class T>
+void TaskStepTriggerUI<T>::OnDestroy() {
+    if (TaskStep* s = _subscribedStep.get()) {
+        s->OnPlay.RemoveListener(this, &TaskStepTriggerUI::ShowLine);
+        s->OnComplete.RemoveListener(this, &TaskStepTriggerUI::HideLine);
+    }
+    if (T* t = _subscribedTrigger.get()) t->OnUpdated.Remove(this, &TaskStepTriggerUI::UpdateLine);
+    _subscribedStep.reset();
+    _subscribedTrigger.reset();
+}
+
+template <class T>
+void TaskStepTriggerUI<T>::ShowLine() {
+    if (TutorialStepDataRenderer* renderer = FindTaskLineRenderer(*this))
+        renderer->AddDataForClient(GetDataText(), this);
+}
+
+template <class T>
+void TaskStepTriggerUI<T>::UpdateLine() {
+    if (TutorialStepDataRenderer* renderer = FindTaskLineRenderer(*this))
+        renderer->UpdateDataForClient(GetDataText(), this);
+}
+
+template <class T>
+void TaskStepTriggerUI<T>::HideLine() {
+    if (TutorialStepDataRenderer* renderer = FindTaskLineRenderer(*this)) renderer->RemoveDataForClient(this);
+}
 
 template <class T>
 const engine::ClassInfo& TaskStepTriggerUI<T>::StaticClass() {

@@ -1,5 +1,6 @@
 #pragma once
-// The heads-up icon of the item the wand will spawn next.
+// The heads-up icon of the item the wand will spawn next: from its first frame it follows the scene's
+// wand controller, until either of them is destroyed.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -15,4 +16,7 @@ class SpawnIndicator : public engine::Behaviour {
 
     // Shows the item's icon; no item (or an item without an icon) shows no sprite.
     void HandleSpawnMeSwitch(SpawnMeInfo* spawnMe);
+
+  protected:
+    void Start() override;
 };

@@ -2,11 +2,15 @@
 // Stand-ins for the level script tests: an action and a trigger that write what happens to them into one
 // journal, so a test can compare the whole order of plays, stops, events and trigger switches at once.
 
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "engine/content/ContentDatabase.h"
 #include "engine/core/GameObject.h"
 #include "game/modes/missions/MyAction.h"
 #include "game/modes/missions/MyTrigger.h"
+#include "tests/support/ContentHelpers.h"
 
 namespace missionstest {
 
@@ -70,6 +74,16 @@ inline JournalTrigger* MakeTrigger(const std::string& label, bool active = false
     trigger->label = label;
     go->SetActive(active);
     return trigger;
+}
+
+// A data asset added to the content and loaded.
+template <class T>
+T* AddAsset(const std::string& path, const std::string& json) {
+    testsupport::AddContent(path, json);
+    std::string error;
+    T* asset = dynamic_cast<T*>(engine::ContentDatabase::FindAsset(path, error));
+    EXPECT_TRUE(asset) << path << ": " << error;
+    return asset;
 }
 
 }  // namespace missionstest

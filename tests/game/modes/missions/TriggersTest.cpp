@@ -26,11 +26,22 @@
 #include "game/modes/missions/MovementTrigger.h"
 #include "game/modes/missions/PhysicsCollisionTrigger.h"
 #include "game/modes/missions/PhysicsTriggerTrigger.h"
+#include "game/modes/missions/SandboxSpawnMenuButtonPressTrigger.h"
+#include "game/modes/missions/SelectSpawnMeTrigger.h"
+#include "game/modes/missions/SpawnTrigger.h"
+#include "game/modes/missions/Tutorial4_AgentButtonPressTrigger.h"
+#include "game/modes/missions/Tutorial4_CloseSpawnMenuButtonPressTrigger.h"
+#include "game/modes/missions/Tutorial4_SpawnMenuAlliesTabButtonPressTrigger.h"
+#include "game/modes/missions/WeaponPickUpTrigger.h"
 #include "game/modes/story/InteractableObject.h"
+#include "game/modes/tutorial/SandboxGamePanelParts.h"
 #include "game/npc/attack/CombatBehaviour.h"
 #include "game/player/kit/CharacterBehaviour.h"
 #include "game/player/kit/GameModeService.h"
 #include "game/player/kit/ServiceLocator.h"
+#include "game/player/wand/MagicWand.h"
+#include "game/player/wand/MagicWandController.h"
+#include "game/player/weapons/WeaponPickable.h"
 #include "tests/game/modes/missions/MissionsTestSupport.h"
 #include "tests/support/ContentHelpers.h"
 
@@ -128,6 +139,32 @@ struct Watch {
     std::function<std::function<void()>(MyTrigger*&, int*)> make;
 };
 
+// The heads-up buttons that button triggers watch.
+using HudButtonField = Ref<Button> SandboxGamePanelParts::*;
+const HudButtonField kHudButtons[] = {
+    &SandboxGamePanelParts::spawnMenuButton, &SandboxGamePanelParts::tutorial4SpawnAgentButton,
+    &SandboxGamePanelParts::spawnMenuCloseButton, &SandboxGamePanelParts::spawnMenuAlliesButton};
+
+// A trigger of one heads-up button: the HUD's parts carry every button, and clicks on the others come
+// first, so a trigger listening to the wrong button fires too often.
+template <class T>
+std::function<std::function<void()>(MyTrigger*&, int*)> HudButton(HudButtonField watched) {
+    return [watched](MyTrigger*& out, int* fired) -> std::function<void()> {
+        auto* parts = MakeObject("Hud")->AddComponent<SandboxGamePanelParts>();
+        std::vector<Button*> others;
+        for (HudButtonField field : kHudButtons) {
+            parts->*field = MakeObject("Button")->AddComponent<Button>();
+            if (field != watched) others.push_back((parts->*field).get());
+        }
+        out = Inactive<T>("Trigger", fired);
+        return [button = (parts->*watched).get(), others] {
+            for (Button* other : others)
+                other->Press();
+            button->Press();
+        };
+    };
+}
+
 const Watch kWatches[] = {
     {"health controller death",
      [](MyTrigger*& out, int* fired) -> std::function<void()> {
@@ -166,6 +203,39 @@ const Watch kWatches[] = {
          out = t;
          return [button] { button->Press(); };
      }},
+    {"weapon pickup",
+     [](MyTrigger*& out, int* fired) -> std::function<void()> {
+         auto* pickup = MakeObject("Pickup")->AddComponent<WeaponPickable>();
+         auto* t = Inactive<WeaponPickUpTrigger>("Trigger", fired);
+         t->weaponPickable = pickup;
+         out = t;
+         return [pickup] { pickup->OnPickedUpEvent.Invoke(); };
+     }},
+    {"wand spawn",
+     [](MyTrigger*& out, int* fired) -> std::function<void()> {
+         auto* wand = MakeObject("Wand")->AddComponent<MagicWand>();
+         auto* t = Inactive<SpawnTrigger>("Trigger", fired);
+         t->wand = wand;
+         out = t;
+         return [wand] { wand->SpawnMeSpawnedEvent.Invoke(nullptr); };
+     }},
+    {"wand selection",
+     [](MyTrigger*& out, int* fired) -> std::function<void()> {
+         auto* bot = AddAsset<SpawnMeInfo>("data/Bot.asset.json", R"({"type": "SpawnMeInfo", "_id": "bot"})");
+         auto* controller = MakeObject("WandController")->AddComponent<MagicWandController>();
+         auto* t = Inactive<SelectSpawnMeTrigger>("Trigger", fired);
+         t->requiredSpawnMe = bot;
+         out = t;
+         return [controller, bot] { controller->SetSpawnMe(bot); };
+     }},
+    {"spawn menu button",
+     HudButton<SandboxSpawnMenuButtonPressTrigger>(&SandboxGamePanelParts::spawnMenuButton)},
+    {"tutorial agent button",
+     HudButton<Tutorial4_AgentButtonPressTrigger>(&SandboxGamePanelParts::tutorial4SpawnAgentButton)},
+    {"spawn menu close button",
+     HudButton<Tutorial4_CloseSpawnMenuButtonPressTrigger>(&SandboxGamePanelParts::spawnMenuCloseButton)},
+    {"spawn menu allies tab", HudButton<Tutorial4_SpawnMenuAlliesTabButtonPressTrigger>(
+                                  &SandboxGamePanelParts::spawnMenuAlliesButton)},
 };
 
 class TriggerRules : public ::testing::TestWithParam<Watch> {};

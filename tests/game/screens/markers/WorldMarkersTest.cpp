@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/core/ui/UIManager.h"
 #include "game/player/controllers/PlayerTransform.h"
 #include "game/screens/WorldMarkersController.h"
 #include "game/screens/WorldSpaceMarker.h"
@@ -135,6 +136,23 @@ TEST_F(WorldMarkersTest, OffScreenTargetsStayInsideTheEdges) {
     const Vector2 behind = Rect(Marker(1))->anchoredPosition;
     EXPECT_NEAR(behind.x, kMarkerWidth * 0.5f * 0.5f, 1e-3f);
     EXPECT_NEAR(behind.y, kMarkerHeight * 0.5f * 0.5f, 1e-3f);
+}
+
+TEST_F(WorldMarkersTest, ThePanelManagersMainCanvasIsTheLayoutArea) {
+    // The services' canvas draws at twice the pixel size, so its area is half the screen's.
+    GameObject* mainObject = GameObject::Create("ServicesCanvas");
+    mainObject->AddComponent<RectTransform>();
+    auto* mainCanvas = mainObject->AddComponent<Canvas>();
+    auto* scaler = mainObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = 2;
+    GameObject::Create("UIManager")->AddComponent<UIManager>()->_mainCanvas = mainCanvas;
+
+    controller->ShowMarker(MakeTarget({1000, 0, 10}), WorldMarkerType::DefaultTarget, 0);
+    Engine::Steps(3);
+    const Vector2 right = Rect(Marker(0))->anchoredPosition;
+    EXPECT_NEAR(right.x, float(Screen::width()) / 2 - kMarkerWidth * 0.5f, 1e-3f);
+    EXPECT_NEAR(right.y, float(Screen::height()) / 4, 0.5f);
 }
 
 TEST_F(WorldMarkersTest, AMarkedTargetKeepsItsFirstMarker) {
