@@ -121,4 +121,39 @@ TEST_F(PlayerRangeTest, ScriptedKeysWalkTheCharacterForwardAndJumpIt) {
     EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(PlayerRangeTest, AShotFromEachWeaponTakesItsDamageOffTheDummy) {
+    ASSERT_FLOAT_EQ(dummy_->Hp(), 100);
+    auto* rifle = dynamic_cast<sk::Weapon*>(inventory_->GetEquipped());
+    ASSERT_NE(rifle, nullptr);
+    // The rifle is equipped before its own first frame loads its magazine, so it starts with the
+    // automatic reload of an empty weapon; shots wait for that to end.
+    ASSERT_TRUE(RunUntil([&] { return !character_->IsReloading(); }, 3)) << "the spawn reload ends";
+    const int loaded = rifle->GetAmmunitionCurrent();
+    EXPECT_EQ(loaded, 30);
+
+    // One frame of the left button: the automatic rifle fires once.
+    Play(
+        R"({"frame": 1, "type": "mouseDown", "button": "left"}, {"frame": 2, "type": "mouseUp", "button": "left"})",
+        0.5f);
+    EXPECT_EQ(rifle->GetAmmunitionCurrent(), loaded - 1);
+    EXPECT_FLOAT_EQ(dummy_->Hp(), 75) << "a rifle round does 25";
+
+    // The wheel switches to the pistol through the holster and draw animations.
+    Play(R"({"frame": 1, "type": "scroll", "delta": [0, 1]})", 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return inventory_->GetEquippedIndex() == 1; }, 2)) << "the pistol is drawn";
+    RunUntil([] { return false; }, 1.5f);  // the draw finishes
+    auto* pistol = dynamic_cast<sk::Weapon*>(inventory_->GetEquipped());
+    ASSERT_NE(pistol, nullptr);
+    EXPECT_NE(pistol, rifle);
+    // Drawn for the first time, the pistol too starts with the reload of an empty weapon.
+    ASSERT_TRUE(RunUntil([&] { return !character_->IsReloading(); }, 3)) << "the pistol's first reload ends";
+
+    Play(
+        R"({"frame": 1, "type": "mouseDown", "button": "left"}, {"frame": 2, "type": "mouseUp", "button": "left"})",
+        0.5f);
+    EXPECT_EQ(pistol->GetAmmunitionCurrent(), 11);
+    EXPECT_FLOAT_EQ(dummy_->Hp(), 60) << "a pistol round does 15";
+    EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace
