@@ -43,6 +43,7 @@
 #include "game/player/wand/MagicWandController.h"
 #include "game/player/weapons/WeaponPickable.h"
 #include "tests/game/modes/missions/MissionsTestSupport.h"
+#include "tests/game/player/support/KitStandIns.h"
 #include "tests/support/ContentHelpers.h"
 
 using namespace engine;
@@ -76,50 +77,6 @@ class OpenVolumeTrigger : public PhysicsTriggerTrigger {
     using PhysicsTriggerTrigger::OnTriggerEnter;
 };
 ENGINE_REGISTER(OpenVolumeTrigger, "MissionsTest.OpenVolumeTrigger") {}
-
-// The least a kit character can be: input vectors the test sets.
-class InputCharacter : public Vellorin::Skelvane::CharacterBehaviour {
-    ENGINE_CLASS(InputCharacter, Vellorin::Skelvane::CharacterBehaviour)
-  public:
-    Vector2 look;
-    Vector2 movement;
-    Vector2 GetInputMovement() override { return movement; }
-    Vector2 GetInputLook() override { return look; }
-    int GetShotsFired() override { return 0; }
-    bool IsLowered() override { return false; }
-    Camera* GetCameraWorld() override { return nullptr; }
-    Camera* GetCameraDepth() override { return nullptr; }
-    Vellorin::Skelvane::InventoryBehaviour* GetInventory() override { return nullptr; }
-    int GetGrenadesCurrent() override { return 0; }
-    int GetGrenadesTotal() override { return 0; }
-    bool IsRunning() override { return false; }
-    bool IsHolstered() override { return false; }
-    bool IsCrouching() override { return false; }
-    bool IsReloading() override { return false; }
-    bool IsThrowingGrenade() override { return false; }
-    bool IsMeleeing() override { return false; }
-    bool IsAiming() override { return false; }
-    bool IsCursorLocked() override { return true; }
-    bool IsTutorialTextVisible() override { return false; }
-    const AudioClips& GetAudioClipsGrenadeThrow() override { return clips; }
-    const AudioClips& GetAudioClipsMelee() override { return clips; }
-    bool IsInspecting() override { return false; }
-    bool IsHoldingButtonFire() override { return false; }
-    void EjectCasing() override {}
-    void FillAmmunition(int) override {}
-    void Grenade() override {}
-    void SetActiveMagazine(int) override {}
-    void AnimationEndedBolt() override {}
-    void AnimationEndedReload() override {}
-    void AnimationEndedGrenadeThrow() override {}
-    void AnimationEndedMelee() override {}
-    void AnimationEndedInspect() override {}
-    void AnimationEndedHolster() override {}
-    void SetSlideBack(int) override {}
-    void SetActiveKnife(int) override {}
-    AudioClips clips;
-};
-ENGINE_REGISTER(InputCharacter, "MissionsTest.InputCharacter") {}
 
 }  // namespace missionstest
 
@@ -343,9 +300,9 @@ TEST(TriggerKinds, PlayerInputFiresEveryFrameItIsNotZero) {
         sk::ServiceLocator::Initialize();
         sk::ServiceLocator::Current().Register<sk::IGameModeService>(std::make_unique<sk::GameModeService>());
         auto makeCharacter = [&] {
-            auto* character = MakeObject("Player")->AddComponent<InputCharacter>();
-            (row.movement ? character->look : character->movement) = {1, 0};
-            (row.movement ? character->movement : character->look) = row.input;
+            auto* character = MakeObject("Player")->AddComponent<kittest::StandInCharacter>();
+            (row.movement ? character->lookInput : character->movementInput) = {1, 0};
+            (row.movement ? character->movementInput : character->lookInput) = row.input;
         };
         if (row.characterAtInit) makeCharacter();
         int fired = 0;

@@ -22,52 +22,12 @@
 #include "game/player/kit/Character.h"
 #include "game/player/kit/Inventory.h"
 #include "game/player/kit/WeaponBehaviour.h"
+#include "tests/game/player/support/KitStandIns.h"
 #include "tests/support/ContentHelpers.h"
 
 namespace siegetest {
 
 namespace sk = Vellorin::Skelvane;
-
-// A weapon that does nothing; the tests only look at which slot is equipped.
-class IdleWeapon : public sk::WeaponBehaviour {
-    ENGINE_CLASS(IdleWeapon, sk::WeaponBehaviour)
-  public:
-    engine::Sprite* GetSpriteBody() override { return nullptr; }
-    float GetMultiplierMovementSpeed() override { return 1; }
-    engine::AudioClipAsset* GetAudioClipHolster() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipUnholster() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReload() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadEmpty() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadOpen() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadInsert() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadClose() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipFireEmpty() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipBoltAction() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipFire() override { return nullptr; }
-    int GetAmmunitionCurrent() override { return 1; }
-    int GetAmmunitionTotal() override { return 1; }
-    bool HasCycledReload() override { return false; }
-    engine::Animator* GetAnimator() override { return nullptr; }
-    bool CanReloadAimed() override { return false; }
-    bool IsAutomatic() override { return false; }
-    bool HasAmmunition() override { return true; }
-    bool IsFull() override { return true; }
-    bool IsBoltAction() override { return false; }
-    bool GetAutomaticallyReloadOnEmpty() override { return false; }
-    float GetAutomaticallyReloadOnEmptyDelay() override { return 0; }
-    bool CanReloadWhenFull() override { return false; }
-    float GetRateOfFire() override { return 60; }
-    float GetFieldOfViewMultiplierAim() override { return 1; }
-    float GetFieldOfViewMultiplierAimWeapon() override { return 1; }
-    engine::RuntimeAnimatorController* GetAnimatorController() override { return nullptr; }
-    sk::WeaponAttachmentManagerBehaviour* GetAttachmentManager() override { return nullptr; }
-    void Fire(float) override {}
-    void Reload() override {}
-    void FillAmmunition(int) override {}
-    void SetSlideBack(int) override {}
-    void EjectCasing() override {}
-};
-ENGINE_REGISTER(IdleWeapon, "SiegeTest.IdleWeapon") {}
 
 namespace {
 
@@ -130,7 +90,7 @@ class SiegeScoreTest : public SiegeFixture {
         engine::GameObject* holder = Object("Weapons", character);
         inventory = holder->AddComponent<sk::Inventory>();
         for (int slot = 0; slot < 3; ++slot)
-            Object("Weapon", holder)->AddComponent<IdleWeapon>();
+            Object("Weapon", holder)->AddComponent<kittest::StandInWeapon>();
         auto* kit = character->AddComponent<sk::Character>();
         kit->inventory = engine::Ref<sk::InventoryBehaviour>(inventory);
         kit->weaponIndexEquippedAtStart = 1;

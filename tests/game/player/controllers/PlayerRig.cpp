@@ -60,7 +60,7 @@ void PlayerTest::BuildBody(Rig& rig) {
     engine::GameObject* holder = Child(rig.character, "Weapons");
     rig.inventory = holder->AddComponent<sk::Inventory>();
     for (int slot = 0; slot < 4; ++slot)
-        Child(holder, "Weapon " + std::to_string(slot))->AddComponent<StandInWeapon>();
+        Child(holder, "Weapon " + std::to_string(slot))->AddComponent<kittest::StandInWeapon>();
     rig.kit = rig.character->AddComponent<sk::Character>();
     rig.kit->inventory = rig.inventory;
     rig.kit->weaponIndexEquippedAtStart = 3;
@@ -144,5 +144,3 @@ void PlayerTest::Tap(engine::KeyCode key) {
 }
 
 }  // namespace playertest
-
-ENGINE_REGISTER(playertest::StandInWeapon, "PlayerTest.StandInWeapon") {}

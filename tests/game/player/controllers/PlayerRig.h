@@ -33,50 +33,11 @@
 #include "game/player/wand/MagicWand.h"
 #include "game/player/wand/MagicWandController.h"
 #include "game/player/wand/MagicWandDataRepo.h"
+#include "tests/game/player/support/KitStandIns.h"
 
 namespace playertest {
 
 namespace sk = Vellorin::Skelvane;
-
-// A weapon that does nothing; the tests only look at which slot is equipped.
-class StandInWeapon : public sk::WeaponBehaviour {
-    ENGINE_CLASS(StandInWeapon, sk::WeaponBehaviour)
-  public:
-    engine::Sprite* GetSpriteBody() override { return nullptr; }
-    float GetMultiplierMovementSpeed() override { return 1; }
-    engine::AudioClipAsset* GetAudioClipHolster() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipUnholster() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReload() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadEmpty() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadOpen() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadInsert() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipReloadClose() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipFireEmpty() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipBoltAction() override { return nullptr; }
-    engine::AudioClipAsset* GetAudioClipFire() override { return nullptr; }
-    int GetAmmunitionCurrent() override { return 10; }
-    int GetAmmunitionTotal() override { return 10; }
-    bool HasCycledReload() override { return false; }
-    engine::Animator* GetAnimator() override { return nullptr; }
-    bool CanReloadAimed() override { return false; }
-    bool IsAutomatic() override { return false; }
-    bool HasAmmunition() override { return true; }
-    bool IsFull() override { return true; }
-    bool IsBoltAction() override { return false; }
-    bool GetAutomaticallyReloadOnEmpty() override { return false; }
-    float GetAutomaticallyReloadOnEmptyDelay() override { return 0; }
-    bool CanReloadWhenFull() override { return false; }
-    float GetRateOfFire() override { return 600; }
-    float GetFieldOfViewMultiplierAim() override { return 1; }
-    float GetFieldOfViewMultiplierAimWeapon() override { return 1; }
-    engine::RuntimeAnimatorController* GetAnimatorController() override { return nullptr; }
-    sk::WeaponAttachmentManagerBehaviour* GetAttachmentManager() override { return nullptr; }
-    void Fire(float) override {}
-    void Reload() override {}
-    void FillAmmunition(int) override {}
-    void SetSlideBack(int) override {}
-    void EjectCasing() override {}
-};
 
 struct Rig {
     engine::GameObject* player = nullptr;
